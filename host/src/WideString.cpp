@@ -1,0 +1,109 @@
+#include "WideString.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "StandInState.h"
+#include "Utf8.h"
+
+namespace {
+
+constexpr std::uint32_t kNoLimit = 0x7FFFFFFF;
+
+std::uint32_t Limit(std::int32_t count) noexcept {
+    return count < 0 ? kNoLimit : static_cast<std::uint32_t>(count);
+}
+
+void CountConstruction() {
+    auto& state = standin::detail::GetState();
+    standin::detail::CountDown(state.stringCountdown);
+    ++state.counters.stringConstructions;
+}
+
+void CountLive(std::int64_t delta) noexcept { standin::detail::GetState().counters.liveStrings += delta; }
+
+}  // namespace
+
+char32_t* WideString::Heap() const noexcept {
+    char32_t* block;
+    std::memcpy(&block, reinterpret_cast<const unsigned char*>(chars_) + sizeof(char32_t), sizeof block);
+    return block;
+}
+
+void WideString::SetHeap(char32_t* block) noexcept {
+    std::memcpy(reinterpret_cast<unsigned char*>(chars_) + sizeof(char32_t), &block, sizeof block);
+}
+
+// Makes room for length characters in an empty string and returns where
+// they go.
+char32_t* WideString::Reserve(std::uint32_t length) {
+    char32_t* characters = chars_;
+    if (length > kInlineCapacity) {
+        characters = new char32_t[length];
+        SetHeap(characters);
+        ++standin::detail::GetState().counters.stringHeapAllocations;
+    }
+    size_ = length;
+    return characters;
+}
+
+void WideString::Release() noexcept {
+    if (!IsInline()) delete[] Heap();
+    size_ = 0;
+}
+
+WideString::WideString(const char32_t* text, std::int32_t count) {
+    CountConstruction();
+    const std::uint32_t limit = Limit(count);
+    std::uint32_t length = 0;
+    while (length < limit && text[length] != U'\0') ++length;
+    std::copy_n(text, length, Reserve(length));
+    CountLive(1);
+}
+
+WideString::WideString(const char* text, std::int32_t count) {
+    CountConstruction();
+    const std::uint32_t limit = Limit(count);
+    std::uint32_t length = 0;
+    while (length < limit && text[length] != '\0') ++length;
+    std::transform(text, text + length, Reserve(length), [](char c) { return char32_t{static_cast<unsigned char>(c)}; });
+    CountLive(1);
+}
+
+WideString::WideString(const WideString& other) {
+    CountConstruction();
+    std::copy_n(other.data(), other.size_, Reserve(other.size_));
+    CountLive(1);
+}
+
+WideString::WideString(WideString&& other) noexcept : size_(other.size_) {
+    std::memcpy(chars_, other.chars_, sizeof chars_);
+    other.size_ = 0;
+    CountLive(1);
+}
+
+WideString& WideString::operator=(const WideString& other) {
+    if (this != &other) {
+        WideString copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+WideString& WideString::operator=(WideString&& other) noexcept {
+    if (this != &other) {
+        Release();
+        size_ = other.size_;
+        std::memcpy(chars_, other.chars_, sizeof chars_);
+        other.size_ = 0;
+    }
+    return *this;
+}
+
+WideString::~WideString() {
+    Release();
+    CountLive(-1);
+}
+
+std::string WideString::ToUTF8() const { return utf8::Encode(view()); }

@@ -1,0 +1,150 @@
+// The stand-in host: loads the plug-in library as the host does, registers
+// its factories, builds an owner object that aggregates the reading-data
+// service and prints readings through IPhonariData.
+//
+//   phonari-host [--plugin PATH] TEXT...   one line per character of TEXT
+//   phonari-host [--plugin PATH] --dump    every row the table holds
+//
+// A line: U+XXXX, the character, then the six strings in field order, all
+// tab-separated; a character the table does not hold has empty fields.
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "IPhonariData.h"
+#include "IPlugIn.h"
+#include "PhonariIDs.h"
+#include "StandIn.h"
+#include "Utf8.h"
+
+namespace {
+
+constexpr PluginID kPluginID = 0x1E5D;
+constexpr const char* kPluginFile = "libPhonari2024.so";
+constexpr const char* kUsage = "usage: phonari-host [--plugin PATH] (--dump | TEXT...)";
+
+// A failure reported to the user as one line.
+class UsageError : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Options {
+    std::string pluginPath;
+    bool dump = false;
+    std::u32string text;
+};
+
+std::string DefaultPluginPath() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? kPluginFile : (self.parent_path() / kPluginFile).string();
+}
+
+Options ParseArguments(const std::vector<std::string>& args) {
+    Options options;
+    bool textOnly = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (!textOnly && arg == "--") {
+            textOnly = true;
+        } else if (!textOnly && arg == "--plugin") {
+            if (i + 1 == args.size() || args[i + 1].empty()) throw UsageError("--plugin needs a path");
+            options.pluginPath = args[++i];
+        } else if (!textOnly && arg == "--dump") {
+            options.dump = true;
+        } else if (!textOnly && arg.size() > 1 && arg[0] == '-') {
+            throw UsageError("unknown option \"" + arg + "\"");
+        } else {
+            if (arg.empty()) throw UsageError("argument " + std::to_string(i + 1) + " is empty");
+            std::u32string decoded;
+            std::size_t offset = 0;
+            if (!utf8::Decode(arg, decoded, offset))
+                throw UsageError("argument " + std::to_string(i + 1) + " is not valid UTF-8 (byte " +
+                                 std::to_string(offset) + ")");
+            options.text += decoded;
+        }
+    }
+    if (options.dump == !options.text.empty()) throw UsageError(kUsage);
+    if (options.pluginPath.empty()) options.pluginPath = DefaultPluginPath();
+    return options;
+}
+
+struct LibraryCloser {
+    void operator()(void* handle) const noexcept { dlclose(handle); }
+};
+using Library = std::unique_ptr<void, LibraryCloser>;
+
+Library LoadPlugIn(const std::string& path, IPlugIn*& plugIn) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        throw UsageError("plug-in \"" + path + "\" is not a file");
+    Library library(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL));
+    if (!library) throw UsageError("cannot load plug-in \"" + path + "\": " + dlerror());
+    void* symbol = dlsym(library.get(), kGetPlugInSymbol);
+    if (symbol == nullptr) throw UsageError("plug-in \"" + path + "\" has no " + kGetPlugInSymbol);
+    plugIn = reinterpret_cast<GetPlugInFunction>(symbol)();
+    if (plugIn == nullptr) throw UsageError("plug-in \"" + path + "\" returned no plug-in object");
+    return library;
+}
+
+void PrintRow(std::string& out, const IPhonariData& data, CodePoint c) {
+    char label[16];
+    std::snprintf(label, sizeof label, "U+%04X\t", static_cast<unsigned>(c));
+    out += label;
+    utf8::Append(out, c);
+    for (const WideString& field : {data.GetPinyin(c), data.GetPinyinCapitalized(c), data.GetPinyinUpper(c),
+                                    data.GetZhuyin(c), data.GetStrokeCount(c), data.GetReadingKey(c)}) {
+        out += '\t';
+        out += field.ToUTF8();
+    }
+    out += '\n';
+}
+
+int Run(const Options& options) {
+    IPlugIn* plugIn = nullptr;
+    Library library = LoadPlugIn(options.pluginPath, plugIn);
+
+    standin::Registry registry;
+    standin::ExecutionContext context(&registry);
+    standin::SetExecutionContextSession(&context);
+    plugIn->RegisterFactories(kPluginID);
+
+    std::string out;
+    {
+        standin::OwnerObject owner(registry, kRubydataImpl, kIID_IPHONARIDATA);
+        auto* data = static_cast<IPhonariData*>(owner.FindInterface(kIID_IPHONARIDATA));
+        if (options.dump) {
+            for (CodePoint c = kFirstCodePoint; c <= kLastCodePoint; ++c)
+                if (!data->GetPinyin(c).empty()) PrintRow(out, *data, c);
+        } else {
+            for (char32_t c : options.text) PrintRow(out, *data, c);
+        }
+        data->ReleaseReference();
+    }
+    standin::SetExecutionContextSession(nullptr);
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(ParseArguments(std::vector<std::string>(argv + 1, argv + argc)));
+    } catch (const UsageError& e) {
+        std::cerr << "phonari-host: " << e.what() << '\n';
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << "phonari-host: " << e.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,218 @@
+// Turns the reading-row files of table/ into the fill blocks of the reading
+// table.
+//
+//   tablegen source ROWS.tsv OUT.cpp       one source with the file's blocks
+//   tablegen index OUT.inc ROWS.tsv...     the list of all blocks, in order
+//
+// A row file is UTF-8 text: one header line, then one line per code point
+// with eight tab-separated columns: the code point as U+XXXX, the character,
+// and the six stored strings in ReadingField order. Any fault in a file
+// stops the build with "file:line: what is wrong".
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Utf8.h"
+
+namespace {
+
+constexpr std::uint32_t kFirst = 0x4E00;
+constexpr std::uint32_t kLast = 0x9FA5;
+constexpr std::uint32_t kBlockSize = 100;
+constexpr const char* kHeader =
+    "code_point\tcharacter\tkPinyin\tkPinyinCapitalized\tkPinyinUpper\tkZhuyin\tkStrokeCount\tkReadingKey";
+constexpr int kWideFields = 4;  // kPinyin .. kZhuyin; then two ASCII fields
+
+struct Row {
+    std::uint32_t codePoint;
+    std::u32string fields[6];
+};
+
+struct RowFile {
+    std::string path;
+    std::vector<Row> rows;
+};
+
+class Fault : public std::runtime_error {
+public:
+    Fault(const std::string& path, std::size_t line, const std::string& what)
+        : std::runtime_error(path + ":" + std::to_string(line) + ": " + what) {}
+};
+
+std::u32string DecodeUTF8(const std::string& text) {
+    std::u32string out;
+    std::size_t errorOffset = 0;
+    if (!utf8::Decode(text, out, errorOffset))
+        throw std::invalid_argument("invalid UTF-8 at byte " + std::to_string(errorOffset) + " of a column");
+    return out;
+}
+
+std::vector<std::string> SplitTabs(const std::string& line) {
+    std::vector<std::string> columns;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t tab = line.find('\t', start);
+        columns.push_back(line.substr(start, tab - start));
+        if (tab == std::string::npos) return columns;
+        start = tab + 1;
+    }
+}
+
+std::uint32_t ParseCodePoint(const std::string& text) {
+    if (text.size() != 6 || text.compare(0, 2, "U+") != 0 ||
+        !std::all_of(text.begin() + 2, text.end(), [](char c) { return std::isdigit(c) || (c >= 'A' && c <= 'F'); }))
+        throw std::invalid_argument("code point \"" + text + "\" is not U+ and four upper-case hex digits");
+    return static_cast<std::uint32_t>(std::stoul(text.substr(2), nullptr, 16));
+}
+
+std::string Hex(std::uint32_t c) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%04X", static_cast<unsigned>(c));
+    return buffer;
+}
+
+void CheckField(int field, const std::u32string& value) {
+    static const char* const kNames[] = {"kPinyin", "kPinyinCapitalized", "kPinyinUpper",
+                                         "kZhuyin", "kStrokeCount", "kReadingKey"};
+    const std::string name = kNames[field];
+    if (value.empty()) throw std::invalid_argument(name + " is empty");
+    for (char32_t c : value)
+        if (c <= 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0))
+            throw std::invalid_argument(name + " holds a space or control character");
+    if (field == 4 && !std::all_of(value.begin(), value.end(), [](char32_t c) { return c >= '0' && c <= '9'; }))
+        throw std::invalid_argument("kStrokeCount is not ASCII decimal digits");
+    if (field == 5 && !std::all_of(value.begin(), value.end(), [](char32_t c) { return c < 0x7F; }))
+        throw std::invalid_argument("kReadingKey is not ASCII");
+}
+
+RowFile ReadRowFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error(path + ": cannot be read");
+    RowFile file{path, {}};
+    std::string line;
+    std::size_t number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (number == 1) {
+            if (line != kHeader) throw Fault(path, number, "the header line is missing or wrong");
+            continue;
+        }
+        try {
+            const std::vector<std::string> columns = SplitTabs(line);
+            if (columns.size() != 8)
+                throw std::invalid_argument(std::to_string(columns.size()) + " columns instead of 8");
+            Row row{ParseCodePoint(columns[0]), {}};
+            if (row.codePoint < kFirst || row.codePoint > kLast)
+                throw std::invalid_argument("code point outside U+4E00 to U+9FA5");
+            if (!file.rows.empty() && row.codePoint != file.rows.back().codePoint + 1)
+                throw std::invalid_argument("code point does not follow U+" + Hex(file.rows.back().codePoint));
+            if (DecodeUTF8(columns[1]) != std::u32string(1, row.codePoint))
+                throw std::invalid_argument("the character is not U+" + Hex(row.codePoint));
+            for (int f = 0; f < 6; ++f) {
+                row.fields[f] = DecodeUTF8(columns[f + 2]);
+                CheckField(f, row.fields[f]);
+            }
+            file.rows.push_back(std::move(row));
+        } catch (const std::invalid_argument& e) {
+            throw Fault(path, number, e.what());
+        }
+    }
+    if (file.rows.empty()) throw Fault(path, number, "no rows");
+    const std::uint32_t first = file.rows.front().codePoint;
+    const std::uint32_t last = file.rows.back().codePoint;
+    if ((first - kFirst) % kBlockSize != 0)
+        throw Fault(path, 2, "the first row U+" + Hex(first) + " does not start a block of 100");
+    if ((last - kFirst + 1) % kBlockSize != 0 && last != kLast)
+        throw Fault(path, number, "the last row U+" + Hex(last) + " does not end a block of 100");
+    return file;
+}
+
+// The literal of a string: ASCII printable characters as they are, all
+// others as universal character names.
+std::string Literal(const std::u32string& value, bool wide) {
+    std::string out = wide ? "U\"" : "\"";
+    for (char32_t c : value) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c >= 0x20 && c < 0x7F) {
+            out += static_cast<char>(c);
+        } else {
+            char buffer[16];
+            std::snprintf(buffer, sizeof buffer, "\\U%08X", static_cast<unsigned>(c));
+            out += buffer;
+        }
+    }
+    return out + '"';
+}
+
+void WriteIfChanged(const std::string& path, const std::string& text) {
+    std::ifstream old(path, std::ios::binary);
+    if (old) {
+        std::stringstream current;
+        current << old.rdbuf();
+        if (current.str() == text) return;
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out.flush()) throw std::runtime_error(path + ": cannot be written");
+}
+
+std::string Source(const RowFile& file) {
+    std::string out = "// Generated from " + std::filesystem::path(file.path).filename().string() +
+                      "; do not edit.\n// Fill blocks: each appends the six strings of each of its rows.\n"
+                      "#include \"Rubydata.h\"\n";
+    for (std::size_t i = 0; i < file.rows.size(); ++i) {
+        const Row& row = file.rows[i];
+        const bool startsBlock = (row.codePoint - kFirst) % kBlockSize == 0;
+        if (startsBlock) out += (i == 0 ? "\n" : "}\n\n") + std::string("void Rubydata::AddReadings") + Hex(row.codePoint) + "() {\n";
+        out += "    // U+" + Hex(row.codePoint) + " " + utf8::Encode(std::u32string(1, row.codePoint)) + "\n";
+        for (int f = 0; f < 6; ++f) out += "    Append(" + Literal(row.fields[f], f < kWideFields) + ");\n";
+    }
+    return out + "}\n";
+}
+
+std::string Index(std::vector<RowFile> files) {
+    std::sort(files.begin(), files.end(),
+              [](const RowFile& a, const RowFile& b) { return a.rows.front().codePoint < b.rows.front().codePoint; });
+    std::string out = "// Generated from the row files of table/; do not edit.\n// The fill blocks in the order the constructor runs them.\n";
+    std::uint32_t next = kFirst;
+    for (const RowFile& file : files) {
+        if (file.rows.front().codePoint != next)
+            throw Fault(file.path, 2, "starts at U+" + Hex(file.rows.front().codePoint) + "; the rows before it end before U+" + Hex(next));
+        for (const Row& row : file.rows)
+            if ((row.codePoint - kFirst) % kBlockSize == 0) out += "PHONARI_FILL_BLOCK(" + Hex(row.codePoint) + ")\n";
+        next = file.rows.back().codePoint + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const std::vector<std::string> args(argv + 1, argv + argc);
+        if (args.size() == 3 && args[0] == "source") {
+            WriteIfChanged(args[2], Source(ReadRowFile(args[1])));
+        } else if (args.size() >= 2 && args[0] == "index") {
+            std::vector<RowFile> files;
+            for (std::size_t i = 2; i < args.size(); ++i) files.push_back(ReadRowFile(args[i]));
+            WriteIfChanged(args[1], Index(std::move(files)));
+        } else {
+            std::cerr << "usage: tablegen source ROWS.tsv OUT.cpp | tablegen index OUT.inc ROWS.tsv...\n";
+            return 2;
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "tablegen: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,67 @@
+#include "WideString.h"
+
+#include <gtest/gtest.h>
+
+#include "StandIn.h"
+
+namespace {
+
+TEST(WideString, TakesLiteralsUpToTheTerminatorOrTheCount) {
+    struct Case {
+        WideString value;
+        std::u32string expected;
+    };
+    const Case cases[] = {
+        {WideString(U"yī", 0x7FFFFFFF), U"yī"},
+        {WideString(U"ㄐㄧㄚㄌㄨㄣˊ", 0x7FFFFFFF), U"ㄐㄧㄚㄌㄨㄣˊ"},
+        {WideString(U"abc", 2), U"ab"},
+        {WideString(U"", 0x7FFFFFFF), U""},
+        {WideString("YI1,01;", -1), U"YI1,01;"},
+        {WideString("NONE5,05;", 4), U"NONE"},
+        {WideString("\xE9", -1), U"\u00E9"},  // a byte stays one character
+        {WideString(U"a very long string beyond the inline buffer", 0x7FFFFFFF),
+         U"a very long string beyond the inline buffer"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.value.view(), c.expected);
+        EXPECT_EQ(c.value.size(), c.expected.size());
+    }
+}
+
+TEST(WideString, CopiesAreEqualAndIndependent) {
+    for (const char32_t* text : {U"lǚ", U"a string longer than eleven characters"}) {
+        WideString original(text, 0x7FFFFFFF);
+        WideString copy(original);
+        EXPECT_EQ(copy, original);
+        copy.SetAt(0, U'X');
+        EXPECT_NE(copy, original);
+        EXPECT_EQ(original.view(), std::u32string_view(text));
+
+        WideString assigned;
+        assigned = original;
+        WideString moved(std::move(assigned));
+        EXPECT_EQ(moved, original);
+    }
+}
+
+TEST(WideString, ReadingStringsNeedNoHeapBlock) {
+    const auto before = standin::GetCounters();
+    {
+        WideString longest(U"ㄐㄧㄚㄌㄨㄣˊ", 0x7FFFFFFF);
+        WideString key("NANG4,36;", -1);
+        WideString eleven("ABCDEFGHIJK", -1);
+        WideString copy(eleven);
+    }
+    EXPECT_EQ(standin::GetCounters().stringHeapAllocations, before.stringHeapAllocations);
+    { WideString twelve("ABCDEFGHIJKL", -1); }
+    EXPECT_EQ(standin::GetCounters().stringHeapAllocations, before.stringHeapAllocations + 1);
+    EXPECT_EQ(standin::GetCounters().liveStrings, before.liveStrings);
+}
+
+TEST(WideString, ConvertsToUtf8) {
+    EXPECT_EQ(WideString(U"ㄋㄨㄥ·Ǚ", 0x7FFFFFFF).ToUTF8(), "ㄋㄨㄥ·Ǚ");
+    const char32_t invalid[] = {0xD800, 0x110000, U'a', 0};
+    EXPECT_EQ(WideString(invalid, 0x7FFFFFFF).ToUTF8(), "\uFFFD\uFFFDa");
+}
+
+}  // namespace

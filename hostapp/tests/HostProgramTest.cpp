@@ -1,0 +1,134 @@
+// The stand-in host program, run as a user runs it.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int exitCode;  // -1 if the program did not exit normally
+    std::string out, err;
+};
+
+std::string ReadFile(const fs::path& path) {
+    std::stringstream text;
+    text << std::ifstream(path, std::ios::binary).rdbuf();
+    return text.str();
+}
+
+Result RunHost(const std::vector<std::string>& args) {
+    const fs::path dir = fs::temp_directory_path() / ("phonari-host-test-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const std::string out = (dir / "out").string(), err = (dir / "err").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<std::string> all{PHONARI_HOST};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid;
+    const int spawned = posix_spawn(&pid, PHONARI_HOST, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    EXPECT_EQ(spawned, 0);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    Result result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+    fs::remove_all(dir);
+    return result;
+}
+
+// The rows of the table files, without their headers.
+std::string FileRows() {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(PHONARI_TABLE_DIR))
+        if (entry.path().extension() == ".tsv") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::string rows;
+    for (const auto& file : files) {
+        const std::string text = ReadFile(file);
+        rows += text.substr(text.find('\n') + 1);
+    }
+    return rows;
+}
+
+TEST(HostProgram, PrintsTheReadingsOfItsText) {
+    const Result r = RunHost({"一么", "乬a"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "U+4E00\t一\tyī\tYī\tYĪ\tㄧ\t1\tYI1,01;\n"
+              "U+4E48\t么\tme\tMe\tME\t·ㄇㄜ\t3\tME5,03;\n"
+              "U+4E6C\t乬\tnone\tNone\tNONE\t.ㄋㄨㄥ\t5\tNONE5,05;\n"
+              "U+0061\ta\t\t\t\t\t\t\n");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(HostProgram, DumpPrintsEveryRowOfTheTableFiles) {
+    const Result r = RunHost({"--dump"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, FileRows());
+}
+
+TEST(HostProgram, TakesThePlugInFromItsOption) {
+    const Result r = RunHost({"--plugin", PHONARI_PLUGIN, "丁"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "U+4E01\t丁\tdīng\tDīng\tDĪNG\tㄉㄧㄥ\t2\tDING1,02;\n");
+}
+
+TEST(HostProgram, RejectsBadInputWithOneLine) {
+    const fs::path notALibrary = fs::path(PHONARI_TABLE_DIR) / "readings-4E00-52AF.tsv";
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"\xE4\xB8"}, "argument 1 is not valid UTF-8 (byte 0)"},          // truncated
+        {{"a\xFFz"}, "argument 1 is not valid UTF-8 (byte 1)"},            // never valid
+        {{"\xC0\xAF"}, "argument 1 is not valid UTF-8 (byte 0)"},          // overlong "/"
+        {{"\xE0\x80\xAF"}, "argument 1 is not valid UTF-8 (byte 0)"},      // overlong, three bytes
+        {{"\xED\xA0\x80"}, "argument 1 is not valid UTF-8 (byte 0)"},      // surrogate U+D800
+        {{"\xF4\x90\x80\x80"}, "argument 1 is not valid UTF-8 (byte 0)"},  // U+110000
+        {{"一", "\x80"}, "argument 2 is not valid UTF-8 (byte 0)"},
+        {{""}, "argument 1 is empty"},
+        {{"一", ""}, "argument 2 is empty"},
+        {{}, "usage: phonari-host"},
+        {{"--dump", "一"}, "usage: phonari-host"},
+        {{"--verbose"}, "unknown option \"--verbose\""},
+        {{"--plugin"}, "--plugin needs a path"},
+        {{"--plugin", "/nonexistent/libPhonari2024.so", "一"}, "plug-in \"/nonexistent/libPhonari2024.so\" is not a file"},
+        {{"--plugin", notALibrary.string(), "一"}, "cannot load plug-in"},
+        {{"--plugin", PHONARI_HOST_LIBRARY, "一"}, "has no GetPlugIn"},
+    };
+    for (const auto& c : cases) {
+        const Result r = RunHost(c.args);
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind("phonari-host: ", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+}
+
+TEST(HostProgram, DoubleDashEndsTheOptions) {
+    const Result r = RunHost({"--", "-"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "U+002D\t-\t\t\t\t\t\t\n");
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+// The plug-in library as the host loads it: registration through GetPlugIn,
+// objects made through the registered factories, unload.
+#include <dlfcn.h>
+
+#include <gtest/gtest.h>
+
+#include "IPhonariData.h"
+#include "IPlugIn.h"
+#include "IStartupShutdownService.h"
+#include "PhonariIDs.h"
+#include "StandIn.h"
+
+namespace {
+
+class LoadedPlugIn : public ::testing::Test {
+protected:
+    void SetUp() override {
+        library_ = dlopen(PHONARI_PLUGIN, RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(library_, nullptr) << dlerror();
+        auto getPlugIn = reinterpret_cast<GetPlugInFunction>(dlsym(library_, kGetPlugInSymbol));
+        ASSERT_NE(getPlugIn, nullptr);
+        plugIn_ = getPlugIn();
+        standin::SetExecutionContextSession(&context_);
+    }
+    void TearDown() override {
+        standin::SetExecutionContextSession(nullptr);
+        if (library_ != nullptr) dlclose(library_);
+    }
+
+    void* library_ = nullptr;
+    IPlugIn* plugIn_ = nullptr;
+    standin::Registry registry_;
+    standin::ExecutionContext context_{&registry_};
+};
+
+TEST_F(LoadedPlugIn, OwnerObjectsAnswerThroughTheRegisteredFactories) {
+    const auto before = standin::GetCounters();
+    plugIn_->RegisterFactories(7);
+    {
+        standin::OwnerObject owner(registry_, kRubydataImpl, kIID_IPHONARIDATA);
+        auto* data = static_cast<IPhonariData*>(owner.FindInterface(kIID_IPHONARIDATA));
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->GetPinyin(0x4E00).ToUTF8(), "yī");
+        // The implementation answers its owner for 0x132.
+        EXPECT_EQ(data->FindInterface(kIID_IPMUNKNOWN), &owner);
+        data->ReleaseReference();
+        owner.ReleaseReference();
+        EXPECT_EQ(owner.References(), 0);
+
+        standin::OwnerObject service(registry_, kCltstartShutImpl, 0x5151);
+        auto* startup = static_cast<IStartupShutdownService*>(service.FindInterface(0x5151));
+        startup->Startup();
+        startup->Shutdown();
+        startup->ReleaseReference();
+    }
+    EXPECT_EQ(standin::GetCounters().liveAllocations, before.liveAllocations);
+    EXPECT_EQ(standin::GetCounters().liveStrings, before.liveStrings);
+}
+
+TEST_F(LoadedPlugIn, UnloadDeletesTheResourceFileObject) {
+    const auto files = standin::GetCounters().liveFiles;
+    plugIn_->SetUpResourceFile(nullptr);
+    EXPECT_EQ(standin::GetCounters().liveFiles, files + 1);
+    dlclose(library_);
+    library_ = nullptr;
+    EXPECT_EQ(standin::GetCounters().liveFiles, files);
+}
+
+TEST_F(LoadedPlugIn, UnloadWithoutResourceFileDeletesNothing) {
+    const auto files = standin::GetCounters().liveFiles;
+    dlclose(library_);
+    library_ = nullptr;
+    EXPECT_EQ(standin::GetCounters().liveFiles, files);
+}
+
+}  // namespace

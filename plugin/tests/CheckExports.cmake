@@ -1,0 +1,15 @@
+# Fails unless the dynamic symbol table of LIBRARY defines exactly GetPlugIn.
+execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY}
+  OUTPUT_VARIABLE symbols RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${NM} failed on ${LIBRARY}")
+endif()
+string(REGEX MATCHALL "[^\n]+" lines "${symbols}")
+set(names)
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE "^.* " "" name "${line}")
+  list(APPEND names ${name})
+endforeach()
+if(NOT names STREQUAL "GetPlugIn")
+  message(FATAL_ERROR "exported symbols: ${names}; expected only GetPlugIn")
+endif()

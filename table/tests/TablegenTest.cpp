@@ -1,0 +1,135 @@
+// The generator turns a well-formed row file into fill blocks and stops the
+// build on a malformed one with the file, the line and what is wrong.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kHeader =
+    "code_point\tcharacter\tkPinyin\tkPinyinCapitalized\tkPinyinUpper\tkZhuyin\tkStrokeCount\tkReadingKey\n";
+
+std::string Hex(std::uint32_t c) {
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "%04X", c);
+    return buffer;
+}
+
+std::string Utf8Of(std::uint32_t c) {
+    return {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+            static_cast<char>(0x80 | (c & 0x3F))};
+}
+
+std::string Row(std::uint32_t c) {
+    return "U+" + Hex(c) + "\t" + Utf8Of(c) + "\tyī\tYī\tYĪ\tㄧ\t1\tYI1,01;\n";
+}
+
+// Rows first .. first + count - 1, with line `replaceLine` (counted from 2,
+// the first row) replaced.
+std::string Rows(std::uint32_t first, int count, int replaceLine = 0, const std::string& replacement = "") {
+    std::string text = kHeader;
+    for (int i = 0; i < count; ++i) text += (i + 2 == replaceLine) ? replacement : Row(first + i);
+    return text;
+}
+
+struct Result {
+    int status;
+    std::string errors;
+};
+
+class Tablegen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("tablegen-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path Write(const std::string& name, const std::string& text) const {
+        std::ofstream(dir_ / name, std::ios::binary) << text;
+        return dir_ / name;
+    }
+    Result Run(const std::string& arguments) const {
+        const std::string command =
+            std::string(PHONARI_TABLEGEN) + " " + arguments + " 2>" + (dir_ / "errors.txt").string();
+        const int status = std::system(command.c_str());
+        std::stringstream errors;
+        errors << std::ifstream(dir_ / "errors.txt").rdbuf();
+        return {status, errors.str()};
+    }
+    std::string Read(const std::string& name) const {
+        std::stringstream text;
+        text << std::ifstream(dir_ / name).rdbuf();
+        return text.str();
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(Tablegen, WritesStraightLineFillBlocks) {
+    const fs::path rows = Write("rows.tsv", Rows(0x4E00, 200));
+    ASSERT_EQ(Run("source " + rows.string() + " " + (dir_ / "out.cpp").string()).status, 0);
+    const std::string source = Read("out.cpp");
+    EXPECT_NE(source.find("void Rubydata::AddReadings4E00() {\n    // U+4E00 一\n    Append(U\"y\\U0000012B\");\n"
+                          "    Append(U\"Y\\U0000012B\");\n    Append(U\"Y\\U0000012A\");\n"
+                          "    Append(U\"\\U00003127\");\n    Append(\"1\");\n    Append(\"YI1,01;\");\n"),
+              std::string::npos)
+        << source;
+    EXPECT_NE(source.find("void Rubydata::AddReadings4E64() {"), std::string::npos);
+
+    const fs::path next = Write("next.tsv", Rows(0x4EC8, 100));
+    ASSERT_EQ(Run("index " + (dir_ / "blocks.inc").string() + " " + next.string() + " " + rows.string()).status, 0);
+    EXPECT_NE(Read("blocks.inc").find("PHONARI_FILL_BLOCK(4E00)\nPHONARI_FILL_BLOCK(4E64)\nPHONARI_FILL_BLOCK(4EC8)\n"),
+              std::string::npos);
+}
+
+TEST_F(Tablegen, RejectsMalformedFiles) {
+    const struct {
+        const char* what;
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"header", "code_point\tcharacter\n" + Rows(0x4E00, 100).substr(kHeader.size()), ":1: the header line"},
+        {"columns", Rows(0x4E00, 100, 3, "U+4E01\t丁\tdīng\tDīng\tDĪNG\t2\tDING1,02;\n"), ":3: 7 columns instead of 8"},
+        {"gap", Rows(0x4E00, 100, 3, Row(0x4E02)), ":3: code point does not follow U+4E00"},
+        {"hex", Rows(0x4E00, 100, 2, "U+4e00\t一\tyī\tYī\tYĪ\tㄧ\t1\tYI1,01;\n"), ":2: code point \"U+4e00\""},
+        {"character", Rows(0x4E00, 100, 2, "U+4E00\t丁\tyī\tYī\tYĪ\tㄧ\t1\tYI1,01;\n"), ":2: the character is not U+4E00"},
+        {"empty", Rows(0x4E00, 100, 4, "U+4E02\t丂\tkǎo\tKǎo\tKǍO\t\t2\tKAO3,02;\n"), ":4: kZhuyin is empty"},
+        {"space", Rows(0x4E00, 100, 2, "U+4E00\t一\tyī \tYī\tYĪ\tㄧ\t1\tYI1,01;\n"), ":2: kPinyin holds a space"},
+        {"strokes", Rows(0x4E00, 100, 2, "U+4E00\t一\tyī\tYī\tYĪ\tㄧ\t１\tYI1,01;\n"), ":2: kStrokeCount is not ASCII"},
+        {"key", Rows(0x4E00, 100, 2, "U+4E00\t一\tyī\tYī\tYĪ\tㄧ\t1\tYĪ1,01;\n"), ":2: kReadingKey is not ASCII"},
+        {"utf8", Rows(0x4E00, 100, 2, "U+4E00\t一\ty\xC4\tYī\tYĪ\tㄧ\t1\tYI1,01;\n"), ":2: invalid UTF-8"},
+        {"start", Rows(0x4E01, 99), ":2: the first row U+4E01 does not start a block"},
+        {"end", Rows(0x4E00, 150), ":151: the last row U+4E95 does not end a block"},
+        {"range", Rows(0x9FA4, 1, 2, "U+9FA6\t\xE9\xBE\xA6\tyī\tYī\tYĪ\tㄧ\t1\tYI1,01;\n"), ":2: code point outside"},
+    };
+    for (const auto& c : cases) {
+        const fs::path rows = Write(std::string(c.what) + ".tsv", c.text);
+        const Result result = Run("source " + rows.string() + " " + (dir_ / "out.cpp").string());
+        EXPECT_NE(result.status, 0) << c.what;
+        EXPECT_NE(result.errors.find(rows.string() + c.message), std::string::npos) << c.what << ": " << result.errors;
+    }
+}
+
+TEST_F(Tablegen, RejectsFilesThatLeaveAGap) {
+    const fs::path first = Write("a.tsv", Rows(0x4E00, 100));
+    const fs::path third = Write("c.tsv", Rows(0x4EC8, 100));
+    Result result = Run("index " + (dir_ / "blocks.inc").string() + " " + first.string() + " " + third.string());
+    EXPECT_NE(result.status, 0);
+    EXPECT_NE(result.errors.find(third.string() + ":2: starts at U+4EC8; the rows before it end before U+4E64"),
+              std::string::npos)
+        << result.errors;
+
+    result = Run("index " + (dir_ / "blocks.inc").string() + " " + third.string());
+    EXPECT_NE(result.errors.find("starts at U+4EC8; the rows before it end before U+4E00"), std::string::npos);
+}
+
+}  // namespace

@@ -12,7 +12,9 @@ namespace {
 class LoggingOwner : public IPMUnknown {
 public:
     IPMUnknown* FindInterface(PMIID interfaceID) override {
-        log += "F" + std::to_string(interfaceID) + ";";
+        log += 'F';
+        log += std::to_string(interfaceID);
+        log += ';';
         return interfaceID == 7 ? &other : nullptr;
     }
     void AddReference() override { log += "A;"; }
@@ -31,6 +33,8 @@ struct Implementation {
     CreateFunction create;
     DestroyFunction destroy;
 };
+
+void PrintTo(const Implementation& implementation, std::ostream* os) { *os << implementation.name; }
 
 class OwnerForwarding : public ::testing::TestWithParam<Implementation> {};
 

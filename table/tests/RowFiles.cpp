@@ -8,7 +8,9 @@
 #include <memory>
 #include <stdexcept>
 
+#include "PinyinRules.h"
 #include "Rubydata.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -72,4 +74,27 @@ void ExpectRowsThroughLookups(const std::vector<ExpectedRow>& rows) {
         for (int f = 0; f < 6; ++f)
             EXPECT_EQ(got[f].ToUTF8(), row.fields[f]) << "U+" << std::hex << std::uppercase << c << " field " << f;
     }
+}
+
+RowStats StatsOf(const std::vector<FileRow>& rows) {
+    RowStats stats;
+    for (const FileRow& row : rows) {
+        ++stats.rows;
+        std::u32string text, zhuyin;
+        std::size_t offset = 0;
+        utf8::Decode(row.fields[0], text, offset);
+        utf8::Decode(row.fields[3], zhuyin, offset);
+        ++stats.strokes[std::stoi(row.fields[4])];
+        if (zhuyin.find(U'·') != std::u32string::npos) stats.middleDot.push_back(row.codePoint);
+        if (text == U"none") {
+            stats.withoutReading.push_back(row.codePoint);
+            continue;
+        }
+        const pinyin::Syllable syllable = pinyin::Split(text);
+        ++stats.tones[syllable.tone];
+        if (syllable.tone == 5) stats.neutralTone.push_back(row.codePoint);
+        if (syllable.toneless.find(U'ü') != std::u32string::npos) stats.withUmlaut.push_back(row.codePoint);
+        if (pinyin::RegularZhuyin(text) != zhuyin) stats.departures.push_back(row.codePoint);
+    }
+    return stats;
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,22 @@ struct FileRow {
 const std::vector<FileRow>& AllFileRows();
 // The rows of the files whose code points fall within [first, last].
 std::vector<FileRow> FileRows(std::uint32_t first, std::uint32_t last);
+
+// What a range of rows holds, for the counts that the data states.
+struct RowStats {
+    std::size_t rows = 0;
+    std::vector<std::uint32_t> withoutReading;  // kPinyin "none"
+    std::vector<std::uint32_t> neutralTone;     // kPinyin without a tone mark, "none" aside
+    std::map<int, int> tones;                   // rows per tone of kPinyin, 1 to 5 ("none" aside)
+    std::map<int, int> strokes;                 // rows per stroke count
+    std::vector<std::uint32_t> departures;      // rows with a reading whose kZhuyin is not the regular spelling
+    std::vector<std::uint32_t> middleDot;       // rows whose kZhuyin holds "·"
+    std::vector<std::uint32_t> withUmlaut;      // rows whose kPinyin holds ü, plain or marked
+    int MinStrokes() const { return strokes.empty() ? 0 : strokes.begin()->first; }
+    int MaxStrokes() const { return strokes.empty() ? 0 : strokes.rbegin()->first; }
+};
+
+RowStats StatsOf(const std::vector<FileRow>& rows);
 
 // Checks the six lookups of every row against a Rubydata built once.
 void ExpectRowsThroughLookups(const std::vector<ExpectedRow>& rows);

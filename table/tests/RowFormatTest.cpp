@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <set>
 #include <string>
 
+#include "PinyinRules.h"
 #include "RowFiles.h"
 #include "Utf8.h"
 
@@ -18,65 +18,6 @@ std::u32string Decode(const std::string& text) {
     std::size_t offset = 0;
     EXPECT_TRUE(utf8::Decode(text, out, offset)) << text;
     return out;
-}
-
-// Lower-case letters of kPinyin: upper-case form, toneless letter, tone.
-struct Letter {
-    char32_t upper;
-    char32_t toneless;
-    int tone;
-};
-
-const std::map<char32_t, Letter>& Letters() {
-    static const std::map<char32_t, Letter> letters = [] {
-        std::map<char32_t, Letter> m;
-        for (char32_t c = U'a'; c <= U'z'; ++c)
-            if (c != U'v') m[c] = {static_cast<char32_t>(c - 32), c, 5};
-        const struct {
-            char32_t lower, upper, base;
-            int tone;
-        } marked[] = {
-            {U'ā', U'Ā', U'a', 1}, {U'á', U'Á', U'a', 2}, {U'ǎ', U'Ǎ', U'a', 3}, {U'à', U'À', U'a', 4},
-            {U'ē', U'Ē', U'e', 1}, {U'é', U'É', U'e', 2}, {U'ě', U'Ě', U'e', 3}, {U'è', U'È', U'e', 4},
-            {U'ī', U'Ī', U'i', 1}, {U'í', U'Í', U'i', 2}, {U'ǐ', U'Ǐ', U'i', 3}, {U'ì', U'Ì', U'i', 4},
-            {U'ō', U'Ō', U'o', 1}, {U'ó', U'Ó', U'o', 2}, {U'ǒ', U'Ǒ', U'o', 3}, {U'ò', U'Ò', U'o', 4},
-            {U'ū', U'Ū', U'u', 1}, {U'ú', U'Ú', U'u', 2}, {U'ǔ', U'Ǔ', U'u', 3}, {U'ù', U'Ù', U'u', 4},
-            {U'ü', U'Ü', U'ü', 5}, {U'ǘ', U'Ǘ', U'ü', 2}, {U'ǚ', U'Ǚ', U'ü', 3}, {U'ǜ', U'Ǜ', U'ü', 4},
-            {U'ň', U'Ň', U'n', 3},
-        };
-        for (const auto& l : marked) m[l.lower] = {l.upper, l.base, l.tone};
-        return m;
-    }();
-    return letters;
-}
-
-struct Derived {
-    std::u32string capitalized, upper;
-    std::string key;
-};
-
-Derived Derive(const std::u32string& pinyin, const std::string& strokes) {
-    Derived d;
-    std::string syllable;
-    int tone = 5;
-    for (char32_t c : pinyin) {
-        const auto it = Letters().find(c);
-        if (it == Letters().end()) {
-            ADD_FAILURE() << "kPinyin holds U+" << std::hex << static_cast<unsigned>(c);
-            return d;
-        }
-        d.upper += it->second.upper;
-        if (it->second.tone != 5) tone = it->second.tone;
-        syllable += it->second.toneless == U'ü' ? 'V' : static_cast<char>(it->second.toneless - 32);
-    }
-    d.capitalized = pinyin;
-    if (!pinyin.empty()) d.capitalized[0] = d.upper[0];
-    d.key = syllable;
-    d.key += std::to_string(tone);
-    d.key += strokes.size() == 1 ? ",0" : ",";
-    d.key += strokes;
-    d.key += ';';
-    return d;
 }
 
 TEST(RowFormat, RowsRunFromU4E00WithoutGap) {
@@ -100,11 +41,11 @@ TEST(RowFormat, FieldsFollowFromPinyinAndStrokeCount) {
         ASSERT_TRUE(!strokes.empty() && strokes.size() <= 2 && strokes[0] != '0' &&
                     strokes.find_first_not_of("0123456789") == std::string::npos)
             << strokes;
-        const Derived d = Derive(pinyin, strokes);
-        EXPECT_EQ(Decode(row.fields[1]), d.capitalized);
-        EXPECT_EQ(Decode(row.fields[2]), d.upper);
+        EXPECT_TRUE(pinyin::Split(pinyin).valid) << row.fields[0];
+        EXPECT_EQ(Decode(row.fields[1]), pinyin::Capitalized(pinyin));
+        EXPECT_EQ(Decode(row.fields[2]), pinyin::Upper(pinyin));
         const auto stored = storedKeys.find(row.codePoint);
-        EXPECT_EQ(row.fields[5], stored == storedKeys.end() ? d.key : stored->second);
+        EXPECT_EQ(row.fields[5], stored == storedKeys.end() ? pinyin::ReadingKey(pinyin, strokes) : stored->second);
         if (pinyin == U"none") {
             EXPECT_EQ(row.fields[3], ".ㄋㄨㄥ");
         }

@@ -123,8 +123,7 @@ int Run(const Options& options) {
         standin::OwnerObject owner(registry, kRubydataImpl, kIID_IPHONARIDATA);
         auto* data = static_cast<IPhonariData*>(owner.FindInterface(kIID_IPHONARIDATA));
         if (options.dump) {
-            for (CodePoint c = kFirstCodePoint; c <= kLastCodePoint; ++c)
-                if (!data->GetPinyin(c).empty()) PrintRow(out, *data, c);
+            for (CodePoint c = kFirstCodePoint; c <= kLastCodePoint; ++c) PrintRow(out, *data, c);
         } else {
             for (char32_t c : options.text) PrintRow(out, *data, c);
         }

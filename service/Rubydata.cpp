@@ -2,11 +2,24 @@
 
 #include "FactoryRecord.h"
 
+namespace {
+
+// The rows the fill blocks append, which must be every row of the table: a
+// lookup indexes the table for any code point of the range.
+constexpr std::uint32_t kRowsFilled = 0
+#define PHONARI_FILL_BLOCK(first, rows) +rows
+#include "FillBlocks.inc"
+#undef PHONARI_FILL_BLOCK
+    ;
+static_assert(kRowsFilled == kCodePointCount, "the row files must cover U+4E00 to U+9FA5");
+
+}  // namespace
+
 Rubydata::Rubydata(IPMUnknown* owner) : CPMUnknown<IPhonariData>(owner) {
     CreateTable();
     // Each block appends the rows of its code points in ascending order, so
     // the string of field f of code point c lands at ReadingPosition(c, f).
-#define PHONARI_FILL_BLOCK(first) AddReadings##first();
+#define PHONARI_FILL_BLOCK(first, rows) AddReadings##first();
 #include "FillBlocks.inc"
 #undef PHONARI_FILL_BLOCK
 }
@@ -23,11 +36,9 @@ void Rubydata::Append(const char* text) { table_->push_back(WideString(text, -1)
 
 WideString Rubydata::Lookup(CodePoint c, ReadingField f) const {
     // The range is tested on the code point itself: the position would wrap
-    // for large code points. The count covers a table built from fewer rows.
+    // for large code points.
     if (c < kFirstCodePoint || c > kLastCodePoint) return WideString();
-    const std::uint32_t position = ReadingPosition(c, f);
-    if (position >= table_->size()) return WideString();
-    return (*table_)[position];
+    return (*table_)[ReadingPosition(c, f)];
 }
 
 IPMUnknown* CreateRubydata(IPMUnknown* owner) { return new Rubydata(owner); }

@@ -49,7 +49,7 @@ private:
 
     // The fill blocks, one per 100 code points, named by their first code
     // point; generated from the table data.
-#define PHONARI_FILL_BLOCK(first) void AddReadings##first();
+#define PHONARI_FILL_BLOCK(first, rows) void AddReadings##first();
 #include "FillBlocks.inc"
 #undef PHONARI_FILL_BLOCK
 

@@ -57,6 +57,28 @@ TEST_F(LoadedPlugIn, OwnerObjectsAnswerThroughTheRegisteredFactories) {
     EXPECT_EQ(standin::GetCounters().liveStrings, before.liveStrings);
 }
 
+TEST_F(LoadedPlugIn, OneConstructionBuildsTheWholeTableInOneBlock) {
+    plugIn_->RegisterFactories(7);
+    const standin::FactoryEntry* factory = registry_.Find(kRubydataImpl);
+    ASSERT_NE(factory, nullptr);
+    standin::ResetCumulativeCounters();
+    IPMUnknown* object = factory->create(nullptr);
+    const auto counters = standin::GetCounters();
+    // The object, its table and one block of exactly 125,412 strings.
+    EXPECT_EQ(counters.allocations, 3u);
+    EXPECT_EQ(counters.allocatedBytes, factory->size() + 48 + kReadingTableSize * sizeof(WideString));
+    EXPECT_EQ(counters.stringHeapAllocations, 0u);
+
+    const auto* data = static_cast<IPhonariData*>(object);
+    EXPECT_EQ(data->GetPinyin(0x4E00).ToUTF8(), "yī");
+    EXPECT_EQ(data->GetReadingKey(0x9FA5).ToUTF8(), "YU4,26;");
+    for (CodePoint c : {0x4DFFu, 0x9FA6u, 0u, 0xFFFFFFFFu}) {
+        EXPECT_TRUE(data->GetPinyin(c).empty());
+        EXPECT_TRUE(data->GetReadingKey(c).empty());
+    }
+    factory->destroy(object);
+}
+
 TEST_F(LoadedPlugIn, UnloadDeletesTheResourceFileObject) {
     const auto files = standin::GetCounters().liveFiles;
     plugIn_->SetUpResourceFile(nullptr);

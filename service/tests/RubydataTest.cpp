@@ -30,11 +30,13 @@ TEST_F(RubydataLookups, TableIsReservedOnceForTheWholeRange) {
     const ReadingTable* table = data().Table();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->capacity(), kReadingTableSize);
-    EXPECT_GT(table->size(), 0u);
-    EXPECT_EQ(table->size() % kFieldsPerCodePoint, 0u);
+    EXPECT_EQ(table->size(), kReadingTableSize);
     EXPECT_EQ(Text((*table)[0]), U"yī");
     EXPECT_EQ(Text((*table)[5]), U"YI1,01;");
     EXPECT_EQ(Text((*table)[6]), U"dīng");
+    EXPECT_EQ(Text((*table)[kReadingTableSize - 2]), U"26");
+    EXPECT_EQ(Text((*table)[kReadingTableSize - 1]), U"YU4,26;");
+    EXPECT_EQ(Text(data().GetReadingKey(kLastCodePoint)), U"YU4,26;");
 }
 
 TEST_F(RubydataLookups, EachLookupAnswersItsField) {
@@ -110,11 +112,7 @@ TEST_F(RubydataLifetime, DestroyToleratesNullPointers) {
 }
 
 TEST_F(RubydataLifetime, FailedConstructionLeavesNothing) {
-    std::uint32_t strings;
-    {
-        RubydataPtr probe(CreateRubydata(nullptr));
-        strings = AsRubydata(probe).Table()->size();
-    }
+    const std::uint32_t strings = kReadingTableSize;
     // Each append builds a temporary and copies it: two constructions.
     const std::uint64_t constructions = 2ull * strings;
     for (std::uint64_t n : {std::uint64_t{1}, std::uint64_t{2}, std::uint64_t{3}, constructions / 2, constructions / 2 + 1, constructions - 1,

@@ -183,13 +183,16 @@ std::string Source(const RowFile& file) {
 std::string Index(std::vector<RowFile> files) {
     std::sort(files.begin(), files.end(),
               [](const RowFile& a, const RowFile& b) { return a.rows.front().codePoint < b.rows.front().codePoint; });
-    std::string out = "// Generated from the row files of table/; do not edit.\n// The fill blocks in the order the constructor runs them.\n";
+    std::string out = "// Generated from the row files of table/; do not edit.\n// The fill blocks in the order the constructor runs them, each with\n// the number of rows it appends.\n";
     std::uint32_t next = kFirst;
     for (const RowFile& file : files) {
         if (file.rows.front().codePoint != next)
             throw Fault(file.path, 2, "starts at U+" + Hex(file.rows.front().codePoint) + "; the rows before it end before U+" + Hex(next));
-        for (const Row& row : file.rows)
-            if ((row.codePoint - kFirst) % kBlockSize == 0) out += "PHONARI_FILL_BLOCK(" + Hex(row.codePoint) + ")\n";
+        for (const Row& row : file.rows) {
+            if ((row.codePoint - kFirst) % kBlockSize != 0) continue;
+            const std::uint32_t rows = std::min(kBlockSize, kLast + 1 - row.codePoint);
+            out += "PHONARI_FILL_BLOCK(" + Hex(row.codePoint) + ", " + std::to_string(rows) + ")\n";
+        }
         next = file.rows.back().codePoint + 1;
     }
     return out;

@@ -87,7 +87,7 @@ TEST_F(Tablegen, WritesStraightLineFillBlocks) {
 
     const fs::path next = Write("next.tsv", Rows(0x4EC8, 100));
     ASSERT_EQ(Run("index " + (dir_ / "blocks.inc").string() + " " + next.string() + " " + rows.string()).status, 0);
-    EXPECT_NE(Read("blocks.inc").find("PHONARI_FILL_BLOCK(4E00)\nPHONARI_FILL_BLOCK(4E64)\nPHONARI_FILL_BLOCK(4EC8)\n"),
+    EXPECT_NE(Read("blocks.inc").find("PHONARI_FILL_BLOCK(4E00, 100)\nPHONARI_FILL_BLOCK(4E64, 100)\nPHONARI_FILL_BLOCK(4EC8, 100)\n"),
               std::string::npos);
 }
 

@@ -34,13 +34,6 @@ void Rubydata::Append(const char32_t* text) { table_->push_back(WideString(text,
 
 void Rubydata::Append(const char* text) { table_->push_back(WideString(text, -1)); }
 
-WideString Rubydata::Lookup(CodePoint c, ReadingField f) const {
-    // The range is tested on the code point itself: the position would wrap
-    // for large code points.
-    if (c < kFirstCodePoint || c > kLastCodePoint) return WideString();
-    return (*table_)[ReadingPosition(c, f)];
-}
-
 IPMUnknown* CreateRubydata(IPMUnknown* owner) { return new Rubydata(owner); }
 
 void DestroyRubydata(IPMUnknown* object) noexcept { delete static_cast<Rubydata*>(object); }

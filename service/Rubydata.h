@@ -40,7 +40,12 @@ private:
         void operator()(ReadingTable* table) const noexcept { delete table; }
     };
 
-    WideString Lookup(CodePoint c, ReadingField f) const;
+    WideString Lookup(CodePoint c, ReadingField f) const {
+        // The range is tested on the code point itself: the position would
+        // wrap for large code points.
+        if (c < kFirstCodePoint || c > kLastCodePoint) return WideString();
+        return (*table_)[ReadingPosition(c, f)];
+    }
     void CreateTable();
     // One append: builds the temporary string, pushes it back, destroys it.
     // Kept out of line so that each string of a fill block costs one call.

@@ -46,6 +46,8 @@ private:
     void SetHeap(char32_t* block) noexcept;
     char32_t* MutableData() noexcept { return IsInline() ? chars_ : Heap(); }
     char32_t* Reserve(std::uint32_t length);
+    template <class Unit>
+    void Build(const Unit* text, std::uint32_t limit);
     void Release() noexcept;
 
     std::uint32_t size_ = 0;

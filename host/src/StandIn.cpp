@@ -7,15 +7,9 @@
 namespace standin {
 namespace detail {
 
-State& GetState() noexcept {
-    static State state;
-    return state;
-}
+constinit State gState;
 
-void CountDown(std::uint64_t& countdown) {
-    if (countdown == 0) return;
-    if (--countdown == 0) throw InjectedFailure();
-}
+void ThrowInjectedFailure() { throw InjectedFailure(); }
 
 }  // namespace detail
 

@@ -14,9 +14,16 @@ struct State {
     IPMUnknown* session = nullptr;
 };
 
-State& GetState() noexcept;
+// Plain global state, constant-initialised, so that the counting on every
+// string and allocation costs no more than the increments themselves.
+extern constinit State gState;
+inline State& GetState() noexcept { return gState; }
+
+[[noreturn]] void ThrowInjectedFailure();
 
 // Counts down an armed countdown; throws InjectedFailure when it reaches 0.
-void CountDown(std::uint64_t& countdown);
+inline void CountDown(std::uint64_t& countdown) {
+    if (countdown != 0 && --countdown == 0) ThrowInjectedFailure();
+}
 
 }  // namespace standin::detail

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <type_traits>
 
 #include "StandInState.h"
 #include "Utf8.h"
@@ -53,27 +54,45 @@ void WideString::Release() noexcept {
     size_ = 0;
 }
 
+// Builds the string from text, up to its terminator and at most count
+// characters; Widen turns one unit of text into a character. Short strings
+// are copied while they are measured.
+template <class Unit>
+void WideString::Build(const Unit* text, std::uint32_t limit) {
+    const auto widen = [](Unit u) { return static_cast<char32_t>(static_cast<std::make_unsigned_t<Unit>>(u)); };
+    std::uint32_t length = 0;
+    const std::uint32_t inlineLimit = std::min(limit, kInlineCapacity);
+    for (; length < inlineLimit && text[length] != 0; ++length) chars_[length] = widen(text[length]);
+    if (length == kInlineCapacity) {
+        while (length < limit && text[length] != 0) ++length;
+        if (length > kInlineCapacity) {
+            std::transform(text, text + length, Reserve(length), widen);
+            return;
+        }
+    }
+    size_ = length;
+}
+
 WideString::WideString(const char32_t* text, std::int32_t count) {
     CountConstruction();
-    const std::uint32_t limit = Limit(count);
-    std::uint32_t length = 0;
-    while (length < limit && text[length] != U'\0') ++length;
-    std::copy_n(text, length, Reserve(length));
+    Build(text, Limit(count));
     CountLive(1);
 }
 
 WideString::WideString(const char* text, std::int32_t count) {
     CountConstruction();
-    const std::uint32_t limit = Limit(count);
-    std::uint32_t length = 0;
-    while (length < limit && text[length] != '\0') ++length;
-    std::transform(text, text + length, Reserve(length), [](char c) { return char32_t{static_cast<unsigned char>(c)}; });
+    Build(text, Limit(count));
     CountLive(1);
 }
 
 WideString::WideString(const WideString& other) {
     CountConstruction();
-    std::copy_n(other.data(), other.size_, Reserve(other.size_));
+    if (other.IsInline()) {
+        size_ = other.size_;
+        std::memcpy(chars_, other.chars_, sizeof chars_);
+    } else {
+        std::copy_n(other.Heap(), other.size_, Reserve(other.size_));
+    }
     CountLive(1);
 }
 

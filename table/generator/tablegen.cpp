@@ -3,6 +3,8 @@
 //
 //   tablegen source ROWS.tsv OUT.cpp       one source with the file's blocks
 //   tablegen index OUT.inc ROWS.tsv...     the list of all blocks, in order
+//   tablegen flat OUT.cpp ROWS.tsv...      every string as one array of
+//                                          literals, for benchmarks
 //
 // A row file is UTF-8 text: one header line, then one line per code point
 // with eight tab-separated columns: the code point as U+XXXX, the character,
@@ -180,9 +182,7 @@ std::string Source(const RowFile& file) {
     return out + "}\n";
 }
 
-std::string Index(std::vector<RowFile> files) {
-    std::sort(files.begin(), files.end(),
-              [](const RowFile& a, const RowFile& b) { return a.rows.front().codePoint < b.rows.front().codePoint; });
+std::string Index(const std::vector<RowFile>& files) {
     std::string out = "// Generated from the row files of table/; do not edit.\n// The fill blocks in the order the constructor runs them, each with\n// the number of rows it appends.\n";
     std::uint32_t next = kFirst;
     for (const RowFile& file : files) {
@@ -198,6 +198,27 @@ std::string Index(std::vector<RowFile> files) {
     return out;
 }
 
+std::string Flat(const std::vector<RowFile>& files) {
+    std::string out = "// Generated from the row files of table/; do not edit.\n#include \"FlatLiterals.h\"\n\n"
+                      "const FlatLiteral kFlatLiterals[] = {\n";
+    std::size_t count = 0;
+    for (const RowFile& file : files)
+        for (const Row& row : file.rows)
+            for (int f = 0; f < 6; ++f, ++count)
+                out += f < kWideFields ? "    {" + Literal(row.fields[f], true) + ", nullptr},\n"
+                                       : "    {nullptr, " + Literal(row.fields[f], false) + "},\n";
+    return out + "};\n\nconst std::size_t kFlatLiteralCount = " + std::to_string(count) + ";\n";
+}
+
+// The files in code point order.
+std::vector<RowFile> ReadRowFiles(const std::vector<std::string>& paths) {
+    std::vector<RowFile> files;
+    for (const std::string& path : paths) files.push_back(ReadRowFile(path));
+    std::sort(files.begin(), files.end(),
+              [](const RowFile& a, const RowFile& b) { return a.rows.front().codePoint < b.rows.front().codePoint; });
+    return files;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -205,12 +226,11 @@ int main(int argc, char** argv) {
         const std::vector<std::string> args(argv + 1, argv + argc);
         if (args.size() == 3 && args[0] == "source") {
             WriteIfChanged(args[2], Source(ReadRowFile(args[1])));
-        } else if (args.size() >= 2 && args[0] == "index") {
-            std::vector<RowFile> files;
-            for (std::size_t i = 2; i < args.size(); ++i) files.push_back(ReadRowFile(args[i]));
-            WriteIfChanged(args[1], Index(std::move(files)));
+        } else if (args.size() >= 2 && (args[0] == "index" || args[0] == "flat")) {
+            const std::vector<RowFile> files = ReadRowFiles({args.begin() + 2, args.end()});
+            WriteIfChanged(args[1], args[0] == "index" ? Index(files) : Flat(files));
         } else {
-            std::cerr << "usage: tablegen source ROWS.tsv OUT.cpp | tablegen index OUT.inc ROWS.tsv...\n";
+            std::cerr << "usage: tablegen source ROWS.tsv OUT.cpp | tablegen index|flat OUT ROWS.tsv...\n";
             return 2;
         }
     } catch (const std::exception& e) {

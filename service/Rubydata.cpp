@@ -30,7 +30,7 @@ void Rubydata::CreateTable() {
     table_->reserve(kReadingTableSize);
 }
 
-void Rubydata::Append(const char32_t* text) { table_->push_back(WideString(text, 0x7FFFFFFF)); }
+void Rubydata::Append(const wchar_t* text) { table_->push_back(WideString(text, 0x7FFFFFFF)); }
 
 void Rubydata::Append(const char* text) { table_->push_back(WideString(text, -1)); }
 

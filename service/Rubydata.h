@@ -31,15 +31,11 @@ public:
 
     // The table, or null before it is created.
     const ReadingTable* Table() const noexcept { return table_.get(); }
-    // Frees the table and its strings (the work of DestroyRubydata before
-    // the object itself is freed).
+    // Frees the table, its strings and its block now; lookups must not be
+    // called afterwards.
     void ReleaseTable() noexcept { table_.reset(); }
 
 private:
-    struct TableDeleter {
-        void operator()(ReadingTable* table) const noexcept { delete table; }
-    };
-
     WideString Lookup(CodePoint c, ReadingField f) const {
         // The range is tested on the code point itself: the position would
         // wrap for large code points.
@@ -49,7 +45,7 @@ private:
     void CreateTable();
     // One append: builds the temporary string, pushes it back, destroys it.
     // Kept out of line so that each string of a fill block costs one call.
-    __attribute__((noinline)) void Append(const char32_t* text);
+    __attribute__((noinline)) void Append(const wchar_t* text);
     __attribute__((noinline)) void Append(const char* text);
 
     // The fill blocks, one per 100 code points, named by their first code
@@ -58,7 +54,8 @@ private:
 #include "FillBlocks.inc"
 #undef PHONARI_FILL_BLOCK
 
-    std::unique_ptr<ReadingTable, TableDeleter> table_;
+    // Owned; freed through the host allocator with its strings and block.
+    std::unique_ptr<ReadingTable> table_;
 };
 
 // Factory functions of the Rubydata record.

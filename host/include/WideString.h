@@ -17,10 +17,10 @@ public:
     WideString() noexcept = default;
     // From a NUL-terminated string of 32-bit code units: takes the units up
     // to the terminator, at most count of them (0x7FFFFFFF: no limit).
-    WideString(const char32_t* text, std::int32_t count);
+    WideString(const wchar_t* text, int count);
     // From a NUL-terminated ASCII string, one character per byte: takes the
     // bytes up to the terminator, at most count of them (negative: no limit).
-    WideString(const char* text, std::int32_t count);
+    WideString(const char* text, int count);
     WideString(const WideString& other);
     WideString(WideString&& other) noexcept;
     WideString& operator=(const WideString& other);
@@ -56,4 +56,5 @@ private:
     char32_t chars_[kInlineCapacity] = {};
 };
 
+static_assert(sizeof(wchar_t) == 4, "wide literals hold 32-bit code units");
 static_assert(sizeof(WideString) == 48, "a reading string occupies 48 bytes");

@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::uint32_t kNoLimit = 0x7FFFFFFF;
 
-std::uint32_t Limit(std::int32_t count) noexcept {
+std::uint32_t Limit(int count) noexcept {
     return count < 0 ? kNoLimit : static_cast<std::uint32_t>(count);
 }
 
@@ -73,13 +73,13 @@ void WideString::Build(const Unit* text, std::uint32_t limit) {
     size_ = length;
 }
 
-WideString::WideString(const char32_t* text, std::int32_t count) {
+WideString::WideString(const wchar_t* text, int count) {
     CountConstruction();
     Build(text, Limit(count));
     CountLive(1);
 }
 
-WideString::WideString(const char* text, std::int32_t count) {
+WideString::WideString(const char* text, int count) {
     CountConstruction();
     Build(text, Limit(count));
     CountLive(1);

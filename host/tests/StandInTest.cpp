@@ -32,7 +32,7 @@ TEST_F(StandIn, CountsAndFailsAllocations) {
 
 TEST_F(StandIn, FailsStringConstructionsAndCopies) {
     const auto before = standin::GetCounters();
-    WideString original(U"yī", 0x7FFFFFFF);
+    WideString original(L"yī", 0x7FFFFFFF);
     standin::FailNthStringConstruction(1);
     EXPECT_THROW(WideString copy(original), standin::InjectedFailure);
     standin::FailNthStringConstruction(1);

@@ -12,14 +12,14 @@ TEST(WideString, TakesLiteralsUpToTheTerminatorOrTheCount) {
         std::u32string expected;
     };
     const Case cases[] = {
-        {WideString(U"yī", 0x7FFFFFFF), U"yī"},
-        {WideString(U"ㄐㄧㄚㄌㄨㄣˊ", 0x7FFFFFFF), U"ㄐㄧㄚㄌㄨㄣˊ"},
-        {WideString(U"abc", 2), U"ab"},
-        {WideString(U"", 0x7FFFFFFF), U""},
+        {WideString(L"yī", 0x7FFFFFFF), U"yī"},
+        {WideString(L"ㄐㄧㄚㄌㄨㄣˊ", 0x7FFFFFFF), U"ㄐㄧㄚㄌㄨㄣˊ"},
+        {WideString(L"abc", 2), U"ab"},
+        {WideString(L"", 0x7FFFFFFF), U""},
         {WideString("YI1,01;", -1), U"YI1,01;"},
         {WideString("NONE5,05;", 4), U"NONE"},
         {WideString("\xE9", -1), U"\u00E9"},  // a byte stays one character
-        {WideString(U"a very long string beyond the inline buffer", 0x7FFFFFFF),
+        {WideString(L"a very long string beyond the inline buffer", 0x7FFFFFFF),
          U"a very long string beyond the inline buffer"},
     };
     for (const Case& c : cases) {
@@ -29,13 +29,14 @@ TEST(WideString, TakesLiteralsUpToTheTerminatorOrTheCount) {
 }
 
 TEST(WideString, CopiesAreEqualAndIndependent) {
-    for (const char32_t* text : {U"lǚ", U"a string longer than eleven characters"}) {
-        WideString original(text, 0x7FFFFFFF);
+    for (const wchar_t* text : {L"lǚ", L"a string longer than eleven characters"}) {
+        const WideString original(text, 0x7FFFFFFF);
+        const std::string utf8 = original.ToUTF8();
         WideString copy(original);
         EXPECT_EQ(copy, original);
         copy.SetAt(0, U'X');
         EXPECT_NE(copy, original);
-        EXPECT_EQ(original.view(), std::u32string_view(text));
+        EXPECT_EQ(original.ToUTF8(), utf8);
 
         WideString assigned;
         assigned = original;
@@ -47,7 +48,7 @@ TEST(WideString, CopiesAreEqualAndIndependent) {
 TEST(WideString, ReadingStringsNeedNoHeapBlock) {
     const auto before = standin::GetCounters();
     {
-        WideString longest(U"ㄐㄧㄚㄌㄨㄣˊ", 0x7FFFFFFF);
+        WideString longest(L"ㄐㄧㄚㄌㄨㄣˊ", 0x7FFFFFFF);
         WideString key("NANG4,36;", -1);
         WideString eleven("ABCDEFGHIJK", -1);
         WideString copy(eleven);
@@ -59,8 +60,8 @@ TEST(WideString, ReadingStringsNeedNoHeapBlock) {
 }
 
 TEST(WideString, ConvertsToUtf8) {
-    EXPECT_EQ(WideString(U"ㄋㄨㄥ·Ǚ", 0x7FFFFFFF).ToUTF8(), "ㄋㄨㄥ·Ǚ");
-    const char32_t invalid[] = {0xD800, 0x110000, U'a', 0};
+    EXPECT_EQ(WideString(L"ㄋㄨㄥ·Ǚ", 0x7FFFFFFF).ToUTF8(), "ㄋㄨㄥ·Ǚ");
+    const wchar_t invalid[] = {0xD800, 0x110000, L'a', 0};
     EXPECT_EQ(WideString(invalid, 0x7FFFFFFF).ToUTF8(), "\uFFFD\uFFFDa");
 }
 

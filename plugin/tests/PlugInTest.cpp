@@ -61,7 +61,7 @@ TEST_F(PlugInTest, ResourceFileSetUpFillsTheRecord) {
 
 TEST_F(PlugInTest, ResourceFileCopy) {
     GetPlugIn()->SetUpResourceFile(nullptr);
-    PlugInResourceFileInfo().fileObject->SetPath(WideString(U"/plug-ins/Phonari2024", 0x7FFFFFFF));
+    PlugInResourceFileInfo().fileObject->SetPath(WideString(L"/plug-ins/Phonari2024", 0x7FFFFFFF));
     const IDFile copy = GetPlugIn()->GetResourceFileCopy();
     EXPECT_EQ(copy.Path().ToUTF8(), "/plug-ins/Phonari2024");
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 
 struct FlatLiteral {
-    const char32_t* wide;
+    const wchar_t* wide;
     const char* ascii;
 };
 

@@ -140,7 +140,7 @@ RowFile ReadRowFile(const std::string& path) {
 // The literal of a string: ASCII printable characters as they are, all
 // others as universal character names.
 std::string Literal(const std::u32string& value, bool wide) {
-    std::string out = wide ? "U\"" : "\"";
+    std::string out = wide ? "L\"" : "\"";
     for (char32_t c : value) {
         if (c == '"' || c == '\\') {
             out += '\\';

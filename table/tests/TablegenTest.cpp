@@ -78,9 +78,9 @@ TEST_F(Tablegen, WritesStraightLineFillBlocks) {
     const fs::path rows = Write("rows.tsv", Rows(0x4E00, 200));
     ASSERT_EQ(Run("source " + rows.string() + " " + (dir_ / "out.cpp").string()).status, 0);
     const std::string source = Read("out.cpp");
-    EXPECT_NE(source.find("void Rubydata::AddReadings4E00() {\n    // U+4E00 一\n    Append(U\"y\\U0000012B\");\n"
-                          "    Append(U\"Y\\U0000012B\");\n    Append(U\"Y\\U0000012A\");\n"
-                          "    Append(U\"\\U00003127\");\n    Append(\"1\");\n    Append(\"YI1,01;\");\n"),
+    EXPECT_NE(source.find("void Rubydata::AddReadings4E00() {\n    // U+4E00 一\n    Append(L\"y\\U0000012B\");\n"
+                          "    Append(L\"Y\\U0000012B\");\n    Append(L\"Y\\U0000012A\");\n"
+                          "    Append(L\"\\U00003127\");\n    Append(\"1\");\n    Append(\"YI1,01;\");\n"),
               std::string::npos)
         << source;
     EXPECT_NE(source.find("void Rubydata::AddReadings4E64() {"), std::string::npos);

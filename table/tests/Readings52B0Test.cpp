@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "RowFiles.h"
-#include "Utf8.h"
 
 namespace {
 
@@ -91,13 +90,6 @@ const std::vector<ExpectedRow> kRows = {
 
 TEST(Readings52B0, RowsOfNoteThroughLookups) { ExpectRowsThroughLookups(kRows); }
 
-std::u32string Decode(const std::string& text) {
-    std::u32string out;
-    std::size_t errorOffset = 0;
-    EXPECT_TRUE(utf8::Decode(text, out, errorOffset)) << text;
-    return out;
-}
-
 // Bopomofo letters, the three tone marks and the middle dot.
 bool IsZhuyinCharacter(char32_t c) {
     return (c >= U'ㄅ' && c <= U'ㄩ') || c == U'ㄫ' || c == U'ˊ' || c == U'ˇ' || c == U'ˋ' || c == U'·';
@@ -128,7 +120,7 @@ TEST(Readings52B0, CountsStatedForTheRange) {
     std::vector<std::uint32_t> nasal;
     for (const FileRow& row : rows) {
         if (row.fields[0] == "none") continue;
-        for (char32_t c : Decode(row.fields[3]))
+        for (char32_t c : DecodeUtf8(row.fields[3]))
             if (!IsZhuyinCharacter(c)) notBopomofo[row.codePoint] = row.fields[3];
         if (row.fields[0] == "ň") nasal.push_back(row.codePoint);
     }

@@ -4,10 +4,8 @@
 // that share strings with others), so that a shifted or mistyped row shows.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
 #include <map>
-#include <string>
 #include <vector>
 
 #include "RowFiles.h"
@@ -120,11 +118,8 @@ TEST(Readings5760, RowsOfNoteThroughLookups) { ExpectRowsThroughLookups(kRows); 
 // Number of groups of code points whose six strings are all equal, by the
 // size of the group.
 std::map<std::size_t, int> EqualRowGroupSizes(const std::vector<FileRow>& rows) {
-    std::map<std::array<std::string, 6>, std::size_t> members;
-    for (const FileRow& row : rows) ++members[row.fields];
     std::map<std::size_t, int> sizes;
-    for (const auto& [strings, count] : members)
-        if (count > 1) ++sizes[count];
+    for (const auto& group : EqualRowGroups(rows)) ++sizes[group.size()];
     return sizes;
 }
 

@@ -6,16 +6,12 @@
 // shifted or mistyped row shows.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
-#include <string>
 #include <vector>
 
-#include "PinyinRules.h"
 #include "RowFiles.h"
-#include "Utf8.h"
 
 namespace {
 
@@ -236,30 +232,6 @@ TEST(Readings5C10, RowsOfNoteThroughLookups) { ExpectRowsThroughLookups(kRows); 
 
 using CodePoints = std::vector<std::uint32_t>;
 
-std::u32string Decode(const std::string& text) {
-    std::u32string out;
-    std::size_t errorOffset = 0;
-    EXPECT_TRUE(utf8::Decode(text, out, errorOffset)) << text;
-    return out;
-}
-
-// The Bopomofo letters of a Zhuyin string, without middle dot and tone mark.
-std::u32string LettersOf(std::u32string zhuyin) {
-    std::erase_if(zhuyin, [](char32_t c) { return c == U'·' || c == U'ˊ' || c == U'ˇ' || c == U'ˋ'; });
-    return zhuyin;
-}
-
-// Groups of code points whose six strings are all equal, in code point order.
-std::vector<CodePoints> EqualRowGroups(const std::vector<FileRow>& rows) {
-    std::map<std::array<std::string, 6>, CodePoints> members;
-    for (const FileRow& row : rows) members[row.fields].push_back(row.codePoint);
-    std::vector<CodePoints> groups;
-    for (const auto& [strings, codePoints] : members)
-        if (codePoints.size() > 1) groups.push_back(codePoints);
-    std::sort(groups.begin(), groups.end());
-    return groups;
-}
-
 TEST(Readings5C10, CountsStatedForTheRange) {
     const std::vector<FileRow> rows = FileRows(0x5C10, 0x60BF);
     const RowStats s = StatsOf(rows);
@@ -288,32 +260,19 @@ TEST(Readings5C10, CountsStatedForTheRange) {
                                     0x5E23, 0x5E29, 0x5E7E, 0x5F7F, 0x5F95, 0x5FBC, 0x5FDE,
                                     0x5FDF, 0x5FE8, 0x6014, 0x6084, 0x60B6};
     EXPECT_EQ(s.departures.size(), 65u);
-    CodePoints syllableFound, markFound, toneFound;
-    for (const FileRow& row : rows) {
-        if (row.fields[0] == "none") continue;
-        const std::u32string stored = Decode(row.fields[3]);
-        const std::u32string regular = pinyin::RegularZhuyin(Decode(row.fields[0]));
-        if (stored == regular) continue;
-        if (LettersOf(stored) != LettersOf(regular))
-            syllableFound.push_back(row.codePoint);
-        else if (stored.front() == U'·')
-            markFound.push_back(row.codePoint);
-        else
-            toneFound.push_back(row.codePoint);
-    }
-    EXPECT_EQ(syllableFound, anotherSyllable);
-    EXPECT_EQ(markFound, neutralMark);
-    EXPECT_EQ(toneFound, anotherTone);
+    const Departures kinds = DeparturesByKind(rows);
+    EXPECT_EQ(kinds.anotherSyllable, anotherSyllable);
+    EXPECT_EQ(kinds.neutralDot, neutralMark);
+    EXPECT_EQ(kinds.anotherTone, anotherTone);
 
     // What the blocks state of themselves, block by block (the 100 code
     // points from the first one given).
-    const auto block = [](std::uint32_t first) { return FileRows(first, first + 99); };
     // Fewest and most strokes.
     const std::vector<std::array<std::uint32_t, 3>> strokeRanges = {
         {0x5C10, 3, 24}, {0x5C74, 5, 9},  {0x5CD8, 9, 12}, {0x5D3C, 12, 15}, {0x5DA0, 2, 24}, {0x5E04, 5, 16},
         {0x5E68, 3, 19}, {0x5ECC, 2, 25}, {0x5F30, 3, 25}, {0x5F94, 3, 21},  {0x5FF8, 7, 10}, {0x605C, 9, 12}};
     for (const auto& [first, fewest, most] : strokeRanges) {
-        const RowStats b = StatsOf(block(first));
+        const RowStats b = StatsOf(BlockRows(first));
         EXPECT_EQ(b.rows, 100u) << "block U+" << std::hex << std::uppercase << first;
         EXPECT_EQ(b.MinStrokes(), static_cast<int>(fewest)) << "block U+" << std::hex << std::uppercase << first;
         EXPECT_EQ(b.MaxStrokes(), static_cast<int>(most)) << "block U+" << std::hex << std::uppercase << first;
@@ -331,36 +290,33 @@ TEST(Readings5C10, CountsStatedForTheRange) {
         {0x5F30, {{3, 4}}},
         {0x605C, {{9, 23}, {10, 46}, {11, 27}, {12, 4}}}};
     for (const auto& [first, counts] : strokeRows) {
-        const RowStats b = StatsOf(block(first));
+        const RowStats b = StatsOf(BlockRows(first));
         for (const auto& [strokes, count] : counts)
             EXPECT_EQ(b.strokes.count(strokes) ? b.strokes.at(strokes) : 0, count) << "block U+" << std::hex << std::uppercase << first;
     }
     // Rows with fewer than 10 strokes.
-    for (const auto& [first, count] : std::map<std::uint32_t, int>{{0x5C10, 58}, {0x5E68, 53}}) {
-        int below = 0;
-        for (const auto& [strokes, rowCount] : StatsOf(block(first)).strokes)
-            if (strokes < 10) below += rowCount;
-        EXPECT_EQ(below, count) << "block U+" << std::hex << std::uppercase << first;
-    }
+    for (const auto& [first, count] : std::map<std::uint32_t, int>{{0x5C10, 58}, {0x5E68, 53}})
+        EXPECT_EQ(StatsOf(BlockRows(first)).OneDigitStrokes(), count)
+            << "block U+" << std::hex << std::uppercase << first;
     // Rows per tone.
     const std::map<std::uint32_t, std::map<int, int>> toneRows = {
         {0x5C74, {{1, 16}, {2, 31}, {3, 16}, {4, 36}}},
         {0x5CD8, {{1, 22}, {2, 46}, {3, 15}, {4, 17}}},
         {0x605C, {{1, 22}, {2, 14}, {3, 15}, {4, 49}}}};
     for (const auto& [first, tones] : toneRows)
-        EXPECT_EQ(StatsOf(block(first)).tones, tones) << "block U+" << std::hex << std::uppercase << first;
+        EXPECT_EQ(StatsOf(BlockRows(first)).tones, tones) << "block U+" << std::hex << std::uppercase << first;
     // Rows whose stored Zhuyin holds the middle dot.
     const std::map<std::uint32_t, CodePoints> middleDotRows = {
         {0x5D3C, {0x5D59, 0x5D5C, 0x5D75, 0x5D76}}, {0x5F30, {0x5F41, 0x5F45}}, {0x5F94, {0x5F97}},
         {0x5FF8, {0x603A}},                         {0x605C, {}}};
     for (const auto& [first, dotted] : middleDotRows)
-        EXPECT_EQ(StatsOf(block(first)).middleDot, dotted) << "block U+" << std::hex << std::uppercase << first;
+        EXPECT_EQ(StatsOf(BlockRows(first)).middleDot, dotted) << "block U+" << std::hex << std::uppercase << first;
     // Rows with ü.
     const std::map<std::uint32_t, CodePoints> umlautRows = {
         {0x5C74, {}}, {0x5CD8, {}}, {0x5DA0, {}}, {0x5E04, {}},       {0x5E68, {}},
         {0x5ECC, {}}, {0x5F30, {0x5F8B}}, {0x5F94, {}}, {0x5FF8, {}}, {0x605C, {0x6067}}};
     for (const auto& [first, umlaut] : umlautRows)
-        EXPECT_EQ(StatsOf(block(first)).withUmlaut, umlaut) << "block U+" << std::hex << std::uppercase << first;
+        EXPECT_EQ(StatsOf(BlockRows(first)).withUmlaut, umlaut) << "block U+" << std::hex << std::uppercase << first;
     // Groups of rows equal in all six strings, where the block lists them all.
     const std::map<std::uint32_t, std::vector<CodePoints>> equalRows = {
         {0x5C10,
@@ -375,10 +331,10 @@ TEST(Readings5C10, CountsStatedForTheRange) {
         {0x5FF8, {{0x6008, 0x603F}, {0x602D, 0x6036}, {0x6038, 0x6053}, {0x6040, 0x6043}, {0x6046, 0x6052}}},
         {0x605C, {{0x606F, 0x6095}, {0x6085, 0x60A6}, {0x609E, 0x609F, 0x60AE}}}};
     for (const auto& [first, groups] : equalRows)
-        EXPECT_EQ(EqualRowGroups(block(first)), groups) << "block U+" << std::hex << std::uppercase << first;
+        EXPECT_EQ(EqualRowGroups(BlockRows(first)), groups) << "block U+" << std::hex << std::uppercase << first;
     // Where the block only counts them: all pairs.
     for (const auto& [first, pairs] : std::map<std::uint32_t, std::size_t>{{0x5CD8, 14}, {0x5F30, 9}}) {
-        const std::vector<CodePoints> groups = EqualRowGroups(block(first));
+        const std::vector<CodePoints> groups = EqualRowGroups(BlockRows(first));
         EXPECT_EQ(groups.size(), pairs) << "block U+" << std::hex << std::uppercase << first;
         for (const CodePoints& group : groups) EXPECT_EQ(group.size(), 2u) << "U+" << std::hex << std::uppercase << group.front();
     }

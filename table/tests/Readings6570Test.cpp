@@ -7,10 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <map>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -203,32 +200,11 @@ const std::vector<ExpectedRow> kRows = {
 
 TEST(Readings6570, RowsOfNoteThroughLookups) { ExpectRowsThroughLookups(kRows); }
 
-// The rows of the given stroke count, in code point order.
-std::vector<std::uint32_t> WithStrokes(const std::vector<FileRow>& rows, int strokes) {
-    std::vector<std::uint32_t> found;
-    for (const FileRow& row : rows)
-        if (std::stoi(row.fields[4]) == strokes) found.push_back(row.codePoint);
-    return found;
-}
-
-// The groups of two or more rows whose six strings are equal, each in code
-// point order, ordered by their first code point.
-std::vector<std::vector<std::uint32_t>> EqualRowGroups(const std::vector<FileRow>& rows) {
-    std::map<std::array<std::string, 6>, std::vector<std::uint32_t>> byFields;
-    for (const FileRow& row : rows) byFields[row.fields].push_back(row.codePoint);
-    std::vector<std::vector<std::uint32_t>> groups;
-    for (const auto& [fields, codePoints] : byFields)
-        if (codePoints.size() > 1) groups.push_back(codePoints);
-    std::sort(groups.begin(), groups.end());
-    return groups;
-}
-
 TEST(Readings6570, CountsStatedForTheRange) {
     const RowStats s = StatsOf(FileRows(0x6570, 0x6A1F));
     // Twelve blocks of 100 code points, 7,200 strings.
     EXPECT_EQ(s.rows, 1200u);
-    for (std::uint32_t first = 0x6570; first < 0x6A20; first += 100)
-        EXPECT_EQ(FileRows(first, first + 99).size(), 100u) << std::hex << first;
+    ExpectFullBlocks(0x6570, 0x6A1F);
     // The two code points without a reading.
     EXPECT_EQ(s.withoutReading, (std::vector<std::uint32_t>{0x6730, 0x685B}));
     // Stored Zhuyin other than the regular spelling: 84 rows.
@@ -259,7 +235,7 @@ TEST(Readings6570, CountsStatedForTheRange) {
         {0x69BC, 13, 15, {0x69BE, 0x69DB, 0x69DD, 0x6A00}},
     };
     for (const Block& block : blocks) {
-        const RowStats b = StatsOf(FileRows(block.first, block.first + 99));
+        const RowStats b = StatsOf(BlockRows(block.first));
         if (block.fewest != 0) {
             EXPECT_EQ(b.MinStrokes(), block.fewest) << std::hex << block.first;
         }
@@ -269,17 +245,17 @@ TEST(Readings6570, CountsStatedForTheRange) {
         EXPECT_EQ(b.departures, block.departures) << std::hex << block.first;
     }
     // The rows at some of these extremes.
-    EXPECT_EQ(WithStrokes(FileRows(0x6570, 0x65D3), 4), (std::vector<std::uint32_t>{0x6587, 0x6597, 0x65A4, 0x65B9}));
-    EXPECT_EQ(WithStrokes(FileRows(0x6570, 0x65D3), 25), (std::vector<std::uint32_t>{0x65B8}));
-    EXPECT_EQ(WithStrokes(FileRows(0x65D4, 0x6637), 4), (std::vector<std::uint32_t>{0x65E0, 0x65E1, 0x65E5}));
-    EXPECT_EQ(WithStrokes(FileRows(0x65D4, 0x6637), 19), (std::vector<std::uint32_t>{0x65DC, 0x65DD, 0x65DF}));
-    EXPECT_EQ(WithStrokes(FileRows(0x6638, 0x669B), 9),
+    EXPECT_EQ(WithStrokes(BlockRows(0x6570), 4), (std::vector<std::uint32_t>{0x6587, 0x6597, 0x65A4, 0x65B9}));
+    EXPECT_EQ(WithStrokes(BlockRows(0x6570), 25), (std::vector<std::uint32_t>{0x65B8}));
+    EXPECT_EQ(WithStrokes(BlockRows(0x65D4), 4), (std::vector<std::uint32_t>{0x65E0, 0x65E1, 0x65E5}));
+    EXPECT_EQ(WithStrokes(BlockRows(0x65D4), 19), (std::vector<std::uint32_t>{0x65DC, 0x65DD, 0x65DF}));
+    EXPECT_EQ(WithStrokes(BlockRows(0x6638), 9),
               (std::vector<std::uint32_t>{0x6638, 0x6639, 0x663A, 0x663B, 0x663C, 0x663D, 0x663E, 0x663F}));
-    EXPECT_EQ(WithStrokes(FileRows(0x6638, 0x669B), 14), (std::vector<std::uint32_t>{0x669A}));
-    EXPECT_EQ(WithStrokes(FileRows(0x669C, 0x66FF), 4), (std::vector<std::uint32_t>{0x66F0}));
-    EXPECT_EQ(WithStrokes(FileRows(0x669C, 0x66FF), 25), (std::vector<std::uint32_t>{0x66EF}));
+    EXPECT_EQ(WithStrokes(BlockRows(0x6638), 14), (std::vector<std::uint32_t>{0x669A}));
+    EXPECT_EQ(WithStrokes(BlockRows(0x669C), 4), (std::vector<std::uint32_t>{0x66F0}));
+    EXPECT_EQ(WithStrokes(BlockRows(0x669C), 25), (std::vector<std::uint32_t>{0x66EF}));
     // Three rows of four strokes, U+6729 among them.
-    const std::vector<std::uint32_t> fewest6700 = WithStrokes(FileRows(0x6700, 0x6763), 4);
+    const std::vector<std::uint32_t> fewest6700 = WithStrokes(BlockRows(0x6700), 4);
     EXPECT_EQ(fewest6700.size(), 3u);
     EXPECT_NE(std::find(fewest6700.begin(), fewest6700.end(), 0x6729u), fewest6700.end());
 
@@ -287,12 +263,12 @@ TEST(Readings6570, CountsStatedForTheRange) {
     const std::pair<std::uint32_t, std::uint32_t> umlaut[] = {
         {0x6570, 0x65C5}, {0x6700, 0x6712}, {0x6890, 0x68A0}, {0x6958, 0x6988}};
     for (const auto& [first, row] : umlaut) {
-        const RowStats b = StatsOf(FileRows(first, first + 99));
+        const RowStats b = StatsOf(BlockRows(first));
         EXPECT_EQ(b.withUmlaut, (std::vector<std::uint32_t>{row})) << std::hex << first;
     }
 
     // U+6958 to U+69BB holds exactly eight pairs of equal rows.
-    EXPECT_EQ(EqualRowGroups(FileRows(0x6958, 0x69BB)),
+    EXPECT_EQ(EqualRowGroups(BlockRows(0x6958)),
               (std::vector<std::vector<std::uint32_t>>{{0x695F, 0x69B3},
                                                        {0x6961, 0x6986},
                                                        {0x6963, 0x6973},

@@ -7,10 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <map>
-#include <string>
 #include <vector>
 
 #include "RowFiles.h"
@@ -132,33 +130,12 @@ const std::vector<ExpectedRow> kRows = {
 
 TEST(Readings6A20, RowsOfNoteThroughLookups) { ExpectRowsThroughLookups(kRows); }
 
-// The rows of the given stroke count, in code point order.
-std::vector<std::uint32_t> WithStrokes(const std::vector<FileRow>& rows, int strokes) {
-    std::vector<std::uint32_t> found;
-    for (const FileRow& row : rows)
-        if (std::stoi(row.fields[4]) == strokes) found.push_back(row.codePoint);
-    return found;
-}
-
-// The groups of two or more rows whose six strings are equal, each in code
-// point order, ordered by their first code point.
-std::vector<std::vector<std::uint32_t>> EqualRowGroups(const std::vector<FileRow>& rows) {
-    std::map<std::array<std::string, 6>, std::vector<std::uint32_t>> byFields;
-    for (const FileRow& row : rows) byFields[row.fields].push_back(row.codePoint);
-    std::vector<std::vector<std::uint32_t>> groups;
-    for (const auto& [fields, codePoints] : byFields)
-        if (codePoints.size() > 1) groups.push_back(codePoints);
-    std::sort(groups.begin(), groups.end());
-    return groups;
-}
-
 TEST(Readings6A20, CountsStatedForTheRange) {
     const std::vector<FileRow> rows = FileRows(0x6A20, 0x6ECF);
     const RowStats s = StatsOf(rows);
     // Twelve blocks of 100 code points, 7,200 strings.
     EXPECT_EQ(s.rows, 1200u);
-    for (std::uint32_t first = 0x6A20; first < 0x6ED0; first += 100)
-        EXPECT_EQ(FileRows(first, first + 99).size(), 100u) << std::hex << first;
+    ExpectFullBlocks(0x6A20, 0x6ECF);
     // Every code point of the range has a reading.
     EXPECT_TRUE(s.withoutReading.empty());
     // kPinyin with a macron, an acute accent, a caron, a grave accent, and

@@ -8,13 +8,10 @@
 
 #include <cstdint>
 #include <set>
-#include <string>
 #include <utility>
 #include <vector>
 
-#include "PinyinRules.h"
 #include "RowFiles.h"
-#include "Utf8.h"
 
 namespace {
 
@@ -111,53 +108,12 @@ const std::vector<ExpectedRow> kRows = {
 
 TEST(Readings6ED0, RowsOfNoteThroughLookups) { ExpectRowsThroughLookups(kRows); }
 
-std::u32string Decode(const std::string& text) {
-    std::u32string out;
-    std::size_t offset = 0;
-    utf8::Decode(text, out, offset);
-    return out;
-}
-
-// The Bopomofo letters of a Zhuyin string, without the neutral dot and the
-// tone marks.
-std::u32string Letters(const std::u32string& zhuyin) {
-    std::u32string letters;
-    for (char32_t c : zhuyin)
-        if (c != U'·' && c != U'ˊ' && c != U'ˇ' && c != U'ˋ') letters += c;
-    return letters;
-}
-
-// How the stored Zhuyin of a departing row differs from the regular spelling.
-struct Departures {
-    std::vector<std::uint32_t> anotherSyllable;  // other letters, with or without a mark or dot
-    std::vector<std::uint32_t> anotherTone;      // the same letters with another mark
-    std::vector<std::uint32_t> neutralDot;       // the same letters after the dot, kPinyin marked
-};
-
-Departures SortDepartures(const std::vector<FileRow>& rows, const std::vector<std::uint32_t>& departures) {
-    const std::set<std::uint32_t> departing(departures.begin(), departures.end());
-    Departures sorted;
-    for (const FileRow& row : rows) {
-        if (departing.count(row.codePoint) == 0) continue;
-        const std::u32string stored = Decode(row.fields[3]);
-        const std::u32string regular = pinyin::RegularZhuyin(Decode(row.fields[0]));
-        if (Letters(stored) != Letters(regular))
-            sorted.anotherSyllable.push_back(row.codePoint);
-        else if (stored.front() == U'·')
-            sorted.neutralDot.push_back(row.codePoint);
-        else
-            sorted.anotherTone.push_back(row.codePoint);
-    }
-    return sorted;
-}
-
 TEST(Readings6ED0, CountsStatedForTheRange) {
     const std::vector<FileRow> rows = FileRows(0x6ED0, 0x737F);
     const RowStats s = StatsOf(rows);
     // Twelve blocks of 100 code points, 7,200 strings.
     EXPECT_EQ(s.rows, 1200u);
-    for (std::uint32_t first = 0x6ED0; first < 0x7380; first += 100)
-        EXPECT_EQ(FileRows(first, first + 99).size(), 100u) << std::hex << first;
+    ExpectFullBlocks(0x6ED0, 0x737F);
     // The one code point without a reading, and the one kPinyin without a
     // tone mark, "han".
     EXPECT_EQ(s.withoutReading, (std::vector<std::uint32_t>{0x70EA}));
@@ -172,7 +128,7 @@ TEST(Readings6ED0, CountsStatedForTheRange) {
     // syllable, 8 of another tone, 6 with the neutral dot before the syllable
     // of a marked kPinyin.
     EXPECT_EQ(s.departures.size(), 45u);
-    const Departures kinds = SortDepartures(rows, s.departures);
+    const Departures kinds = DeparturesByKind(rows);
     EXPECT_EQ(kinds.anotherSyllable,
               (std::vector<std::uint32_t>{0x6F30, 0x6F48, 0x6F60, 0x6F66, 0x6F6C, 0x6F75, 0x6FAE, 0x7083,
                                           0x70B0, 0x70B6, 0x70E5, 0x7112, 0x7118, 0x7127, 0x712F, 0x7154,
@@ -194,11 +150,11 @@ TEST(Readings6ED0, CountsStatedForTheRange) {
     std::set<char32_t> bopomofo, others;
     for (const FileRow& row : rows) {
         for (int f = 0; f < 6; ++f) {
-            const std::size_t length = Decode(row.fields[f]).size();
+            const std::size_t length = DecodeUtf8(row.fields[f]).size();
             EXPECT_GE(length, lengths[f].first) << std::hex << row.codePoint << " field " << f;
             EXPECT_LE(length, lengths[f].second) << std::hex << row.codePoint << " field " << f;
         }
-        for (char32_t c : Decode(row.fields[3])) {
+        for (char32_t c : DecodeUtf8(row.fields[3])) {
             if (c >= U'\u3105' && c <= U'\u3129')
                 bopomofo.insert(c);
             else

@@ -165,7 +165,7 @@ TEST(Readings7380, CountsStatedForTheRange) {
         {0x77CC, 5, 26, {}, {0x77DD, 0x7809, 0x781B, 0x782C}},
     };
     for (const Block& block : blocks) {
-        const RowStats b = StatsOf(FileRows(block.first, block.first + 99));
+        const RowStats b = StatsOf(BlockRows(block.first));
         EXPECT_EQ(b.rows, 100u) << std::hex << block.first;
         EXPECT_EQ(b.MinStrokes(), block.fewest) << std::hex << block.first;
         EXPECT_EQ(b.MaxStrokes(), block.most) << std::hex << block.first;
@@ -177,7 +177,7 @@ TEST(Readings7380, CountsStatedForTheRange) {
     const std::pair<std::uint32_t, std::vector<std::uint32_t>> umlaut[] = {
         {0x7510, {0x7565, 0x7567}}, {0x7574, {0x759F}}, {0x75D8, {0x7627}}};
     for (const auto& [first, rows] : umlaut)
-        EXPECT_EQ(StatsOf(FileRows(first, first + 99)).withUmlaut, rows) << std::hex << first;
+        EXPECT_EQ(StatsOf(BlockRows(first)).withUmlaut, rows) << std::hex << first;
 }
 
 }  // namespace

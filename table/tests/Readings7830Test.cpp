@@ -184,8 +184,7 @@ TEST(Readings7830, CountsStatedForTheRange) {
     const RowStats s = StatsOf(FileRows(0x7830, 0x7CDF));
     // Twelve blocks of 100 code points, 7,200 strings.
     EXPECT_EQ(s.rows, 1200u);
-    for (std::uint32_t first = 0x7830; first < 0x7CE0; first += 100)
-        EXPECT_EQ(FileRows(first, first + 99).size(), 100u) << std::hex << first;
+    ExpectFullBlocks(0x7830, 0x7CDF);
     // Every code point of the range has a reading.
     EXPECT_TRUE(s.withoutReading.empty());
     // kPinyin without a tone mark: "o" (the only one of its block) and "shi".
@@ -228,7 +227,7 @@ TEST(Readings7830, CountsStatedForTheRange) {
     };
     for (const OneDigit& block : oneDigit) {
         std::vector<std::uint32_t> found;
-        for (const FileRow& row : FileRows(block.first, block.first + 99))
+        for (const FileRow& row : BlockRows(block.first))
             if (row.fields[4].size() == 1) found.push_back(row.codePoint);
         EXPECT_EQ(found, block.rows) << std::hex << block.first;
     }

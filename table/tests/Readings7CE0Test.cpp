@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "RowFiles.h"
-#include "Utf8.h"
 
 namespace {
 
@@ -140,9 +139,7 @@ TEST(Readings7CE0, CountsStatedForTheRange) {
     // vowels; ü stands only with a tone mark.
     std::set<char32_t> letters;
     for (const FileRow& row : rows) {
-        std::u32string text;
-        std::size_t offset = 0;
-        ASSERT_TRUE(utf8::Decode(row.fields[0], text, offset)) << row.fields[0];
+        const std::u32string text = DecodeUtf8(row.fields[0]);
         letters.insert(text.begin(), text.end());
     }
     std::set<char32_t> expected;
@@ -175,7 +172,7 @@ TEST(Readings7CE0, CountsStatedForTheRange) {
     };
     for (const Block& block : blocks) {
         SCOPED_TRACE(testing::Message() << "block U+" << std::hex << std::uppercase << block.first);
-        const RowStats b = StatsOf(FileRows(block.first, block.first + 99));
+        const RowStats b = StatsOf(BlockRows(block.first));
         EXPECT_EQ(b.rows, 100u);
         EXPECT_EQ(b.MinStrokes(), block.minStrokes);
         EXPECT_EQ(b.MaxStrokes(), block.maxStrokes);

@@ -97,8 +97,7 @@ TEST(Readings8190, CountsStatedForTheRange) {
     const RowStats s = StatsOf(FileRows(0x8190, 0x863F));
     // Twelve blocks of 100 code points.
     EXPECT_EQ(s.rows, 1200u);
-    for (std::uint32_t first = 0x8190; first < 0x8640; first += 100)
-        EXPECT_EQ(FileRows(first, first + 99).size(), 100u) << std::hex << first;
+    ExpectFullBlocks(0x8190, 0x863F);
     // None of the table's rows without a reading lies in this range.
     EXPECT_TRUE(s.withoutReading.empty());
     // Stored Zhuyin other than the regular spelling, 37 rows: 13 of another

@@ -125,8 +125,7 @@ TEST(Readings8640, CountsStatedForTheRange) {
     const RowStats s = StatsOf(FileRows(0x8640, 0x8AEF));
     // Twelve blocks of 100 code points.
     EXPECT_EQ(s.rows, 1200u);
-    for (std::uint32_t first = 0x8640; first < 0x8AF0; first += 100)
-        EXPECT_EQ(FileRows(first, first + 99).size(), 100u) << std::hex << first;
+    ExpectFullBlocks(0x8640, 0x8AEF);
     // Every code point of the range has a reading.
     EXPECT_TRUE(s.withoutReading.empty());
     // Stored Zhuyin other than the regular spelling, 39 rows: 10 of another
@@ -140,7 +139,7 @@ TEST(Readings8640, CountsStatedForTheRange) {
                                           0x89A1, 0x8A11, 0x8A31, 0x8A82, 0x8AAE, 0x8AB0, 0x8AC6}));
     // Every kPinyin of these blocks carries a tone mark.
     for (std::uint32_t first : {0x86A4u, 0x8708u, 0x876Cu, 0x87D0u, 0x8834u, 0x8898u, 0x89C4u, 0x8A8Cu})
-        EXPECT_TRUE(StatsOf(FileRows(first, first + 99)).neutralTone.empty()) << std::hex << first;
+        EXPECT_TRUE(StatsOf(BlockRows(first)).neutralTone.empty()) << std::hex << first;
     // "fiào" is a syllable that no other row of the table has.
     std::vector<std::uint32_t> fiao;
     for (const FileRow& row : AllFileRows())

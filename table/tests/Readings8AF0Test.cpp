@@ -182,7 +182,7 @@ TEST(Readings8AF0, CountsStatedForTheRange) {
         {0x8CE4, 4, 1, 24, 3},  // 贝 U+8D1D to 贚 贛 贜 U+8D1A to U+8D1C
     };
     for (const BlockStrokes& b : blocks) {
-        const RowStats block = StatsOf(FileRows(b.first, b.first + 99));
+        const RowStats block = StatsOf(BlockRows(b.first));
         ASSERT_EQ(block.rows, 100u) << std::hex << b.first;
         EXPECT_EQ(block.MinStrokes(), b.lowest) << std::hex << b.first;
         EXPECT_EQ(block.strokes.at(block.MinStrokes()), b.rowsAtLowest) << std::hex << b.first;

@@ -12,26 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "PinyinRules.h"
 #include "RowFiles.h"
-#include "Utf8.h"
 
 namespace {
-
-std::u32string Decode(const std::string& text) {
-    std::u32string out;
-    std::size_t offset = 0;
-    utf8::Decode(text, out, offset);
-    return out;
-}
-
-// The letters of a Zhuyin string: without the neutral dot before them and
-// the tone mark after them.
-std::u32string ZhuyinLetters(std::u32string zhuyin) {
-    if (!zhuyin.empty() && zhuyin.front() == U'·') zhuyin.erase(0, 1);
-    if (!zhuyin.empty() && std::u32string(U"ˊˇˋ").find(zhuyin.back()) != std::u32string::npos) zhuyin.pop_back();
-    return zhuyin;
-}
 
 bool IsBopomofo(const std::u32string& zhuyin) {
     for (char32_t c : zhuyin)
@@ -215,27 +198,19 @@ TEST(Readings9450, CountsStatedForTheRange) {
     // By kind: the neutral dot before the regular letters of a toned
     // syllable, the regular letters with another tone mark or none, and
     // another syllable (two of them not in Bopomofo at all).
-    int neutralDot = 0, otherTone = 0, otherSyllable = 0;
+    const Departures kinds = DeparturesByKind(rows);
+    EXPECT_EQ(kinds.neutralDot.size(), 8u);
+    EXPECT_EQ(kinds.anotherTone.size(), 13u);
+    EXPECT_EQ(kinds.anotherSyllable.size(), 25u);
     std::vector<std::uint32_t> notBopomofo;
     std::set<char32_t> letters;
     for (const FileRow& row : rows) {
-        const std::u32string zhuyin = Decode(row.fields[3]);
+        const std::u32string zhuyin = DecodeUtf8(row.fields[3]);
         if (IsBopomofo(zhuyin))
             letters.insert(zhuyin.begin(), zhuyin.end());
         else
             notBopomofo.push_back(row.codePoint);
-        const std::u32string regular = pinyin::RegularZhuyin(Decode(row.fields[0]));
-        if (zhuyin == regular) continue;
-        if (ZhuyinLetters(zhuyin) != ZhuyinLetters(regular))
-            ++otherSyllable;
-        else if (zhuyin.front() == U'·')
-            ++neutralDot;
-        else
-            ++otherTone;
     }
-    EXPECT_EQ(neutralDot, 8);
-    EXPECT_EQ(otherTone, 13);
-    EXPECT_EQ(otherSyllable, 25);
     EXPECT_EQ(notBopomofo, (std::vector<std::uint32_t>{0x95E7, 0x987C}));
     // All 37 Bopomofo letters occur.
     for (char32_t c = U'ㄅ'; c <= U'ㄩ'; ++c) EXPECT_EQ(letters.count(c), 1u) << std::hex << static_cast<unsigned>(c);
@@ -264,7 +239,7 @@ TEST(Readings9450, CountsStatedForTheRange) {
         {0x989C, 3, 27, -1},  // 飞 U+98DE; 飍 U+98CD and 飝 U+98DD
     };
     for (const BlockStrokes& b : blocks) {
-        const RowStats block = StatsOf(FileRows(b.first, b.first + 99));
+        const RowStats block = StatsOf(BlockRows(b.first));
         ASSERT_EQ(block.rows, 100u) << std::hex << b.first;
         if (b.lowest != 0) {
             EXPECT_EQ(block.MinStrokes(), b.lowest) << std::hex << b.first;
@@ -273,9 +248,7 @@ TEST(Readings9450, CountsStatedForTheRange) {
             EXPECT_EQ(block.MaxStrokes(), b.highest) << std::hex << b.first;
         }
         if (b.oneDigit >= 0) {
-            int oneDigit = 0;
-            for (const auto& [strokes, count] : block.strokes) oneDigit += strokes < 10 ? count : 0;
-            EXPECT_EQ(oneDigit, b.oneDigit) << std::hex << b.first;
+            EXPECT_EQ(block.OneDigitStrokes(), b.oneDigit) << std::hex << b.first;
         }
     }
 }

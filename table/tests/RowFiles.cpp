@@ -65,6 +65,24 @@ std::vector<FileRow> FileRows(std::uint32_t first, std::uint32_t last) {
     return rows;
 }
 
+std::vector<FileRow> BlockRows(std::uint32_t first) { return FileRows(first, first + 99); }
+
+void ExpectFullBlocks(std::uint32_t first, std::uint32_t last) {
+    for (; first <= last; first += 100) EXPECT_EQ(BlockRows(first).size(), 100u) << std::hex << first;
+}
+
+std::u32string DecodeUtf8(const std::string& text) {
+    std::u32string out;
+    std::size_t errorOffset = 0;
+    EXPECT_TRUE(utf8::Decode(text, out, errorOffset)) << text;
+    return out;
+}
+
+std::u32string ZhuyinLetters(std::u32string zhuyin) {
+    std::erase_if(zhuyin, [](char32_t c) { return c == U'·' || c == U'ˊ' || c == U'ˇ' || c == U'ˋ'; });
+    return zhuyin;
+}
+
 void ExpectRowsThroughLookups(const std::vector<ExpectedRow>& rows) {
     const Rubydata& data = SharedRubydata();
     for (const ExpectedRow& row : rows) {
@@ -80,10 +98,7 @@ RowStats StatsOf(const std::vector<FileRow>& rows) {
     RowStats stats;
     for (const FileRow& row : rows) {
         ++stats.rows;
-        std::u32string text, zhuyin;
-        std::size_t offset = 0;
-        utf8::Decode(row.fields[0], text, offset);
-        utf8::Decode(row.fields[3], zhuyin, offset);
+        const std::u32string text = DecodeUtf8(row.fields[0]), zhuyin = DecodeUtf8(row.fields[3]);
         ++stats.strokes[std::stoi(row.fields[4])];
         if (zhuyin.find(U'·') != std::u32string::npos) stats.middleDot.push_back(row.codePoint);
         if (text == U"none") {
@@ -97,4 +112,44 @@ RowStats StatsOf(const std::vector<FileRow>& rows) {
         if (pinyin::RegularZhuyin(text) != zhuyin) stats.departures.push_back(row.codePoint);
     }
     return stats;
+}
+
+int RowStats::OneDigitStrokes() const {
+    int rows = 0;
+    for (const auto& [count, rowsWithCount] : strokes) rows += count < 10 ? rowsWithCount : 0;
+    return rows;
+}
+
+std::vector<std::uint32_t> WithStrokes(const std::vector<FileRow>& rows, int strokes) {
+    std::vector<std::uint32_t> found;
+    for (const FileRow& row : rows)
+        if (std::stoi(row.fields[4]) == strokes) found.push_back(row.codePoint);
+    return found;
+}
+
+std::vector<std::vector<std::uint32_t>> EqualRowGroups(const std::vector<FileRow>& rows) {
+    std::map<std::array<std::string, 6>, std::vector<std::uint32_t>> byFields;
+    for (const FileRow& row : rows) byFields[row.fields].push_back(row.codePoint);
+    std::vector<std::vector<std::uint32_t>> groups;
+    for (const auto& [fields, codePoints] : byFields)
+        if (codePoints.size() > 1) groups.push_back(codePoints);
+    std::sort(groups.begin(), groups.end());
+    return groups;
+}
+
+Departures DeparturesByKind(const std::vector<FileRow>& rows) {
+    Departures kinds;
+    for (const FileRow& row : rows) {
+        if (row.fields[0] == "none") continue;
+        const std::u32string stored = DecodeUtf8(row.fields[3]);
+        const std::u32string regular = pinyin::RegularZhuyin(DecodeUtf8(row.fields[0]));
+        if (stored == regular) continue;
+        if (ZhuyinLetters(stored) != ZhuyinLetters(regular))
+            kinds.anotherSyllable.push_back(row.codePoint);
+        else if (stored.front() == U'·')
+            kinds.neutralDot.push_back(row.codePoint);
+        else
+            kinds.anotherTone.push_back(row.codePoint);
+    }
+    return kinds;
 }

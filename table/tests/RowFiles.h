@@ -24,6 +24,15 @@ struct FileRow {
 const std::vector<FileRow>& AllFileRows();
 // The rows of the files whose code points fall within [first, last].
 std::vector<FileRow> FileRows(std::uint32_t first, std::uint32_t last);
+// The rows of the block of 100 code points that starts at first.
+std::vector<FileRow> BlockRows(std::uint32_t first);
+// Checks that each block of 100 code points from first to last holds 100 rows.
+void ExpectFullBlocks(std::uint32_t first, std::uint32_t last);
+
+// UTF-8 text as code points; expects the text to be valid.
+std::u32string DecodeUtf8(const std::string& text);
+// The Bopomofo letters of a Zhuyin string, without middle dot and tone marks.
+std::u32string ZhuyinLetters(std::u32string zhuyin);
 
 // What a range of rows holds, for the counts that the data states.
 struct RowStats {
@@ -37,9 +46,26 @@ struct RowStats {
     std::vector<std::uint32_t> withUmlaut;      // rows whose kPinyin holds ü, plain or marked
     int MinStrokes() const { return strokes.empty() ? 0 : strokes.begin()->first; }
     int MaxStrokes() const { return strokes.empty() ? 0 : strokes.rbegin()->first; }
+    int OneDigitStrokes() const;  // rows with fewer than 10 strokes
 };
 
 RowStats StatsOf(const std::vector<FileRow>& rows);
+
+// The rows of the given stroke count, in code point order.
+std::vector<std::uint32_t> WithStrokes(const std::vector<FileRow>& rows, int strokes);
+// The groups of two or more rows whose six strings are equal, each in code
+// point order, ordered by their first code point.
+std::vector<std::vector<std::uint32_t>> EqualRowGroups(const std::vector<FileRow>& rows);
+
+// The rows with a reading whose stored Zhuyin is not the regular spelling,
+// by how it departs from it.
+struct Departures {
+    std::vector<std::uint32_t> anotherSyllable;  // other letters, whatever the marks
+    std::vector<std::uint32_t> neutralDot;       // the same letters after the middle dot
+    std::vector<std::uint32_t> anotherTone;      // the same letters, another tone mark or none
+};
+
+Departures DeparturesByKind(const std::vector<FileRow>& rows);
 
 // Checks the six lookups of every row against a Rubydata built once.
 void ExpectRowsThroughLookups(const std::vector<ExpectedRow>& rows);

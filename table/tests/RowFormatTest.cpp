@@ -9,23 +9,15 @@
 
 #include "PinyinRules.h"
 #include "RowFiles.h"
-#include "Utf8.h"
 
 namespace {
-
-std::u32string Decode(const std::string& text) {
-    std::u32string out;
-    std::size_t offset = 0;
-    EXPECT_TRUE(utf8::Decode(text, out, offset)) << text;
-    return out;
-}
 
 TEST(RowFormat, RowsRunFromU4E00WithoutGap) {
     const auto& rows = AllFileRows();
     ASSERT_FALSE(rows.empty());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         ASSERT_EQ(rows[i].codePoint, 0x4E00u + i);
-        EXPECT_EQ(Decode(rows[i].character), std::u32string(1, rows[i].codePoint));
+        EXPECT_EQ(DecodeUtf8(rows[i].character), std::u32string(1, rows[i].codePoint));
     }
     EXPECT_LE(rows.back().codePoint, 0x9FA5u);
 }
@@ -36,14 +28,14 @@ TEST(RowFormat, FieldsFollowFromPinyinAndStrokeCount) {
     for (const FileRow& row : AllFileRows()) {
         SCOPED_TRACE("U+" + row.fields[0] + " " + row.character);
         for (const std::string& field : row.fields) EXPECT_FALSE(field.empty());
-        const std::u32string pinyin = Decode(row.fields[0]);
+        const std::u32string pinyin = DecodeUtf8(row.fields[0]);
         const std::string& strokes = row.fields[4];
         ASSERT_TRUE(!strokes.empty() && strokes.size() <= 2 && strokes[0] != '0' &&
                     strokes.find_first_not_of("0123456789") == std::string::npos)
             << strokes;
         EXPECT_TRUE(pinyin::Split(pinyin).valid) << row.fields[0];
-        EXPECT_EQ(Decode(row.fields[1]), pinyin::Capitalized(pinyin));
-        EXPECT_EQ(Decode(row.fields[2]), pinyin::Upper(pinyin));
+        EXPECT_EQ(DecodeUtf8(row.fields[1]), pinyin::Capitalized(pinyin));
+        EXPECT_EQ(DecodeUtf8(row.fields[2]), pinyin::Upper(pinyin));
         const auto stored = storedKeys.find(row.codePoint);
         EXPECT_EQ(row.fields[5], stored == storedKeys.end() ? pinyin::ReadingKey(pinyin, strokes) : stored->second);
         if (pinyin == U"none") {

@@ -9,16 +9,8 @@
 #include "PinyinRules.h"
 #include "RowFiles.h"
 #include "Rubydata.h"
-#include "Utf8.h"
 
 namespace {
-
-std::u32string Decode(const std::string& text) {
-    std::u32string out;
-    std::size_t offset = 0;
-    utf8::Decode(text, out, offset);
-    return out;
-}
 
 TEST(WholeTable, CoversEveryCodePointOnce) {
     const auto& rows = AllFileRows();
@@ -84,7 +76,7 @@ TEST(WholeTable, RepertoiresAndLengths) {
     for (const FileRow& row : AllFileRows()) {
         std::u32string fields[6];
         for (int f = 0; f < 6; ++f) {
-            fields[f] = Decode(row.fields[f]);
+            fields[f] = DecodeUtf8(row.fields[f]);
             repertoire[f].insert(fields[f].begin(), fields[f].end());
         }
         EXPECT_TRUE(fields[0].size() == fields[1].size() && fields[1].size() == fields[2].size());
@@ -114,7 +106,7 @@ TEST(WholeTable, ToneMarkPlacement) {
     // On the a; else the e; else the o of ou; else the last vowel. One row
     // breaks the rule: "dùi".
     for (const FileRow& row : AllFileRows()) {
-        const std::u32string text = Decode(row.fields[0]);
+        const std::u32string text = DecodeUtf8(row.fields[0]);
         const pinyin::Syllable s = pinyin::Split(text);
         if (s.tone == 5 || text == U"ň") continue;
         std::size_t expected;

@@ -7,7 +7,7 @@ namespace {
 // The rows the fill blocks append, which must be every row of the table: a
 // lookup indexes the table for any code point of the range.
 constexpr std::uint32_t kRowsFilled = 0
-#define PHONARI_FILL_BLOCK(first, rows) +rows
+#define PHONARI_FILL_BLOCK(first, rows) +(rows)
 #include "FillBlocks.inc"
 #undef PHONARI_FILL_BLOCK
     ;

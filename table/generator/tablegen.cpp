@@ -213,6 +213,7 @@ std::string Flat(const std::vector<RowFile>& files) {
 // The files in code point order.
 std::vector<RowFile> ReadRowFiles(const std::vector<std::string>& paths) {
     std::vector<RowFile> files;
+    files.reserve(paths.size());
     for (const std::string& path : paths) files.push_back(ReadRowFile(path));
     std::sort(files.begin(), files.end(),
               [](const RowFile& a, const RowFile& b) { return a.rows.front().codePoint < b.rows.front().codePoint; });

@@ -30,4 +30,3 @@ add_custom_target(phonari_fill_index DEPENDS ${generated}/FillBlocks.inc)
 
 set(PHONARI_FILL_SOURCES ${sources})
 set(PHONARI_GENERATED_DIR ${generated})
-

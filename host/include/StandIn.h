@@ -122,6 +122,8 @@ public:
     IPMUnknown* Implementation() const noexcept { return implementation_; }
 
 private:
+    OwnerObject(const FactoryEntry& factory, PMIID interfaceID);
+
     DestroyFunction destroy_;
     PMIID interfaceID_;
     IPMUnknown* implementation_;

@@ -88,9 +88,10 @@ const FactoryEntry& RequireFactory(const Registry& registry, ImplementationID im
 }  // namespace
 
 OwnerObject::OwnerObject(const Registry& registry, ImplementationID implementationID, PMIID interfaceID)
-    : destroy_(RequireFactory(registry, implementationID).destroy), interfaceID_(interfaceID), implementation_(nullptr) {
-    implementation_ = RequireFactory(registry, implementationID).create(this);
-}
+    : OwnerObject(RequireFactory(registry, implementationID), interfaceID) {}
+
+OwnerObject::OwnerObject(const FactoryEntry& factory, PMIID interfaceID)
+    : destroy_(factory.destroy), interfaceID_(interfaceID), implementation_(factory.create(this)) {}
 
 OwnerObject::~OwnerObject() { destroy_(implementation_); }
 

@@ -8,6 +8,7 @@
 #include "IPlugIn.h"
 #include "IStartupShutdownService.h"
 #include "PhonariIDs.h"
+#include "ReadingTable.h"
 #include "StandIn.h"
 
 namespace {
@@ -66,7 +67,7 @@ TEST_F(LoadedPlugIn, OneConstructionBuildsTheWholeTableInOneBlock) {
     const auto counters = standin::GetCounters();
     // The object, its table and one block of exactly 125,412 strings.
     EXPECT_EQ(counters.allocations, 3u);
-    EXPECT_EQ(counters.allocatedBytes, factory->size() + 48 + kReadingTableSize * sizeof(WideString));
+    EXPECT_EQ(counters.allocatedBytes, factory->size() + sizeof(ReadingTable) + kReadingTableSize * sizeof(WideString));
     EXPECT_EQ(counters.stringHeapAllocations, 0u);
 
     const auto* data = static_cast<IPhonariData*>(object);

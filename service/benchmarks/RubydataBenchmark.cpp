@@ -18,6 +18,7 @@
 #include "IPlugIn.h"
 #include "K2Memory.h"
 #include "PhonariIDs.h"
+#include "ReadingTable.h"
 #include "StandIn.h"
 
 namespace {
@@ -61,7 +62,8 @@ void Construction(benchmark::State& state) {
     state.counters["host_allocations"] = counters.allocations / runs;
     state.counters["host_bytes"] = counters.allocatedBytes / runs;
     state.counters["string_heap_allocations"] = counters.stringHeapAllocations / runs;
-    state.counters["table_block_elements"] = (counters.allocatedBytes / runs - factory.size() - 48) / sizeof(WideString);
+    state.counters["table_block_elements"] =
+        (counters.allocatedBytes / runs - factory.size() - sizeof(ReadingTable)) / sizeof(WideString);
 }
 BENCHMARK(Construction)->Unit(benchmark::kMillisecond);
 
@@ -83,27 +85,29 @@ void ConstructionFloor(benchmark::State& state) {
 }
 BENCHMARK(ConstructionFloor)->Unit(benchmark::kMillisecond);
 
+// The six lookups, in field order.
+using Lookup = WideString (IPhonariData::*)(const CodePoint&) const;
+constexpr Lookup kLookups[] = {&IPhonariData::GetPinyin,      &IPhonariData::GetPinyinCapitalized,
+                               &IPhonariData::GetPinyinUpper, &IPhonariData::GetZhuyin,
+                               &IPhonariData::GetStrokeCount, &IPhonariData::GetReadingKey};
+
 // Random code points of the table, an object to look them up in, and a
-// plain array of the same strings to copy them from.
+// plain array of the same strings, in table order, to copy them from.
 struct LookupFixture {
-    LookupFixture() {
+    LookupFixture() : object(PlugIn().Factory().create(nullptr)) {
         std::mt19937 random(7);
         std::uniform_int_distribution<CodePoint> pick(kFirstCodePoint, kLastCodePoint);
         for (auto& c : codePoints) c = pick(random);
-        object = PlugIn().Factory().create(nullptr);
-        strings.reserve(kFlatLiteralCount);
-        for (std::size_t i = 0; i < kFlatLiteralCount; ++i) {
-            const FlatLiteral& literal = kFlatLiterals[i];
-            strings.push_back(literal.wide != nullptr ? WideString(literal.wide, 0x7FFFFFFF)
-                                                      : WideString(literal.ascii, -1));
-        }
+        strings.reserve(kReadingTableSize);
+        for (CodePoint c = kFirstCodePoint; c <= kLastCodePoint; ++c)
+            for (Lookup lookup : kLookups) strings.push_back((Data().*lookup)(c));
     }
     const IPhonariData& Data() const { return *static_cast<const IPhonariData*>(object); }
 
     static constexpr std::size_t kCount = 4096;
+    IPMUnknown* object;
     CodePoint codePoints[kCount];
     std::vector<WideString> strings;
-    IPMUnknown* object;
 };
 
 const LookupFixture& Lookups() {
@@ -111,12 +115,14 @@ const LookupFixture& Lookups() {
     return fixture;
 }
 
-template <WideString (IPhonariData::*Lookup)(const CodePoint&) const>
+// The lookup is a template argument, so that the loop calls it as a caller
+// would, not through a pointer to member.
+template <Lookup lookup>
 void LookupBenchmark(benchmark::State& state) {
     const LookupFixture& f = Lookups();
     std::size_t i = 0;
     for (auto _ : state) {
-        WideString s = (f.Data().*Lookup)(f.codePoints[i]);
+        WideString s = (f.Data().*lookup)(f.codePoints[i]);
         benchmark::DoNotOptimize(s);
         i = (i + 1) % LookupFixture::kCount;
     }

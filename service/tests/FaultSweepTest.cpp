@@ -52,6 +52,13 @@ TEST_F(FaultSweep, FirstAndLastAppendOfEveryBlock) {
     }
 }
 
+TEST_F(FaultSweep, SecondAppendAndMiddleOfTheTable) {
+    // The second append's temporary, then the copy and the next temporary
+    // half-way through the constructions.
+    for (std::uint64_t n : {std::uint64_t{3}, std::uint64_t{kReadingTableSize}, std::uint64_t{kReadingTableSize} + 1})
+        ExpectCleanFailure(n, false);
+}
+
 TEST_F(FaultSweep, SampleOfAppends) {
     std::mt19937 random(20241212);
     std::uniform_int_distribution<std::uint64_t> construction(1, 2ull * kReadingTableSize);

@@ -111,22 +111,4 @@ TEST_F(RubydataLifetime, DestroyToleratesNullPointers) {
     ExpectNothingLeft();
 }
 
-TEST_F(RubydataLifetime, FailedConstructionLeavesNothing) {
-    const std::uint32_t strings = kReadingTableSize;
-    // Each append builds a temporary and copies it: two constructions.
-    const std::uint64_t constructions = 2ull * strings;
-    for (std::uint64_t n : {std::uint64_t{1}, std::uint64_t{2}, std::uint64_t{3}, constructions / 2, constructions / 2 + 1, constructions - 1,
-                            constructions}) {
-        standin::FailNthStringConstruction(n);
-        EXPECT_THROW(CreateRubydata(nullptr), standin::InjectedFailure) << "string construction " << n;
-        standin::DisarmAll();
-        ExpectNothingLeft();
-    }
-    for (std::uint64_t n : {1u, 2u, 3u}) {
-        standin::FailNthAllocation(n);
-        EXPECT_THROW(CreateRubydata(nullptr), standin::InjectedFailure) << "allocation " << n;
-        ExpectNothingLeft();
-    }
-}
-
 }  // namespace

@@ -43,6 +43,9 @@ std::vector<FileRow> ReadAll() {
     return rows;
 }
 
+
+}  // namespace
+
 const Rubydata& SharedRubydata() {
     struct Destroy {
         void operator()(IPMUnknown* object) const noexcept { DestroyRubydata(object); }
@@ -50,8 +53,6 @@ const Rubydata& SharedRubydata() {
     static const std::unique_ptr<IPMUnknown, Destroy> object(CreateRubydata(nullptr));
     return *static_cast<const Rubydata*>(object.get());
 }
-
-}  // namespace
 
 const std::vector<FileRow>& AllFileRows() {
     static const std::vector<FileRow> rows = ReadAll();

@@ -67,5 +67,9 @@ struct Departures {
 
 Departures DeparturesByKind(const std::vector<FileRow>& rows);
 
+// A Rubydata built once for all the tests of the process.
+class Rubydata;
+const Rubydata& SharedRubydata();
+
 // Checks the six lookups of every row against a Rubydata built once.
 void ExpectRowsThroughLookups(const std::vector<ExpectedRow>& rows);

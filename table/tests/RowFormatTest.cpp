@@ -1,5 +1,5 @@
-// The row format holds in every row of every row file: the table starts at
-// U+4E00 without gaps, no string is empty, and the capitalized, upper-case
+// The row format holds in every row of every row file: the rows run from
+// U+4E00 to U+9FA5 without gaps, no string is empty, and the capitalized, upper-case
 // and key strings follow from kPinyin and kStrokeCount, except the rows that
 // store otherwise.
 #include <gtest/gtest.h>
@@ -12,21 +12,22 @@
 
 namespace {
 
-TEST(RowFormat, RowsRunFromU4E00WithoutGap) {
+TEST(RowFormat, RowsRunFromU4E00ToU9FA5WithoutGap) {
     const auto& rows = AllFileRows();
-    ASSERT_FALSE(rows.empty());
+    ASSERT_EQ(rows.size(), 20902u);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         ASSERT_EQ(rows[i].codePoint, 0x4E00u + i);
         EXPECT_EQ(DecodeUtf8(rows[i].character), std::u32string(1, rows[i].codePoint));
     }
-    EXPECT_LE(rows.back().codePoint, 0x9FA5u);
+    EXPECT_EQ(rows.front().codePoint, 0x4E00u);
+    EXPECT_EQ(rows.back().codePoint, 0x9FA5u);
 }
 
 TEST(RowFormat, FieldsFollowFromPinyinAndStrokeCount) {
     // The one row whose key does not follow: "ne" with 8 strokes.
     const std::map<std::uint32_t, std::string> storedKeys = {{0x5462, "NI2,08;"}};
     for (const FileRow& row : AllFileRows()) {
-        SCOPED_TRACE("U+" + row.fields[0] + " " + row.character);
+        SCOPED_TRACE(row.character + " " + row.fields[0]);
         for (const std::string& field : row.fields) EXPECT_FALSE(field.empty());
         const std::u32string pinyin = DecodeUtf8(row.fields[0]);
         const std::string& strokes = row.fields[4];

@@ -12,13 +12,6 @@
 
 namespace {
 
-TEST(WholeTable, CoversEveryCodePointOnce) {
-    const auto& rows = AllFileRows();
-    ASSERT_EQ(rows.size(), 20902u);
-    EXPECT_EQ(rows.front().codePoint, 0x4E00u);
-    EXPECT_EQ(rows.back().codePoint, 0x9FA5u);
-}
-
 TEST(WholeTable, CountsOfTheRowFormat) {
     const RowStats s = StatsOf(AllFileRows());
     EXPECT_EQ(s.tones, (std::map<int, int>{{1, 5163}, {2, 5659}, {3, 3360}, {4, 6666}, {5, 31}}));
@@ -124,22 +117,15 @@ TEST(WholeTable, ToneMarkPlacement) {
 }
 
 TEST(WholeTable, LookupsAnswerTheRowFilesForEveryCodePoint) {
-    struct Destroy {
-        void operator()(IPMUnknown* object) const noexcept { DestroyRubydata(object); }
-    };
-    const std::unique_ptr<IPMUnknown, Destroy> object(CreateRubydata(nullptr));
-    const auto& data = *static_cast<const Rubydata*>(object.get());
+    const Rubydata& data = SharedRubydata();
     EXPECT_EQ(data.Table()->size(), kReadingTableSize);
     EXPECT_EQ(data.Table()->capacity(), kReadingTableSize);
+    std::vector<ExpectedRow> rows;
     for (const FileRow& row : AllFileRows()) {
-        const CodePoint c = row.codePoint;
-        ASSERT_EQ(data.GetPinyin(c).ToUTF8(), row.fields[0]);
-        ASSERT_EQ(data.GetPinyinCapitalized(c).ToUTF8(), row.fields[1]);
-        ASSERT_EQ(data.GetPinyinUpper(c).ToUTF8(), row.fields[2]);
-        ASSERT_EQ(data.GetZhuyin(c).ToUTF8(), row.fields[3]);
-        ASSERT_EQ(data.GetStrokeCount(c).ToUTF8(), row.fields[4]);
-        ASSERT_EQ(data.GetReadingKey(c).ToUTF8(), row.fields[5]);
+        ExpectedRow& expected = rows.emplace_back(ExpectedRow{row.codePoint, {}});
+        for (int f = 0; f < 6; ++f) expected.fields[f] = row.fields[f].c_str();
     }
+    ExpectRowsThroughLookups(rows);
 }
 
 }  // namespace

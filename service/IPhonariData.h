@@ -1,6 +1,6 @@
 // Phonetic data of the CJK Unified Ideographs U+4E00 to U+9FA5: six strings
-// per code point. A code point outside the range, or one the table does not
-// hold, answers an empty string.
+// per code point. A code point outside U+4E00 to U+9FA5 answers an empty
+// string.
 #pragma once
 
 #include "IPMUnknown.h"

@@ -31,9 +31,6 @@ public:
 
     // The table, or null before it is created.
     const ReadingTable* Table() const noexcept { return table_.get(); }
-    // Frees the table, its strings and its block now; lookups must not be
-    // called afterwards.
-    void ReleaseTable() noexcept { table_.reset(); }
 
 private:
     WideString Lookup(CodePoint c, ReadingField f) const {

@@ -28,5 +28,13 @@ add_custom_command(OUTPUT ${generated}/FillBlocks.inc
   COMMENT "Listing the fill blocks" VERBATIM)
 add_custom_target(phonari_fill_index DEPENDS ${generated}/FillBlocks.inc)
 
+# The fill blocks are straight-line calls on the object under construction,
+# where the vptr, null and alignment checks of the undefined-behaviour
+# sanitizer find nothing, yet make each source take a minute to compile. The
+# sanitizer build drops those three for the generated sources only.
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*undefined")
+  set_source_files_properties(${sources} PROPERTIES COMPILE_OPTIONS "-fno-sanitize=vptr,null,alignment")
+endif()
+
 set(PHONARI_FILL_SOURCES ${sources})
 set(PHONARI_GENERATED_DIR ${generated})

@@ -26,6 +26,7 @@ struct Counters {
     std::uint64_t stringConstructions = 0;  // strings built from a literal or copied
     std::int64_t liveStrings = 0;        // string objects not yet destroyed
     std::uint64_t stringHeapAllocations = 0;  // character blocks too long to keep inline
+    std::int64_t liveStringHeapBlocks = 0;    // those blocks not yet freed
     std::int64_t liveFiles = 0;          // file objects from the afl::AFile allocator not yet freed
 };
 

@@ -14,7 +14,7 @@ class HOST_API WideString {
 public:
     static constexpr std::uint32_t kInlineCapacity = 11;
 
-    WideString() noexcept = default;
+    WideString() noexcept;
     // From a NUL-terminated string of 32-bit code units: takes the units up
     // to the terminator, at most count of them (0x7FFFFFFF: no limit).
     WideString(const wchar_t* text, int count);

@@ -43,14 +43,19 @@ char32_t* WideString::Reserve(std::uint32_t length) {
     if (length > kInlineCapacity) {
         characters = new char32_t[length];
         SetHeap(characters);
-        ++standin::detail::GetState().counters.stringHeapAllocations;
+        auto& counters = standin::detail::GetState().counters;
+        ++counters.stringHeapAllocations;
+        ++counters.liveStringHeapBlocks;
     }
     size_ = length;
     return characters;
 }
 
 void WideString::Release() noexcept {
-    if (!IsInline()) delete[] Heap();
+    if (!IsInline()) {
+        delete[] Heap();
+        --standin::detail::GetState().counters.liveStringHeapBlocks;
+    }
     size_ = 0;
 }
 
@@ -72,6 +77,8 @@ void WideString::Build(const Unit* text, std::uint32_t limit) {
     }
     size_ = length;
 }
+
+WideString::WideString() noexcept { CountLive(1); }
 
 WideString::WideString(const wchar_t* text, int count) {
     CountConstruction();

@@ -59,6 +59,30 @@ TEST(WideString, ReadingStringsNeedNoHeapBlock) {
     EXPECT_EQ(standin::GetCounters().liveStrings, before.liveStrings);
 }
 
+TEST(WideString, LiveCountsReturnWhereTheyWere) {
+    const auto before = standin::GetCounters();
+    const auto expectLive = [&](std::int64_t strings, std::int64_t blocks) {
+        EXPECT_EQ(standin::GetCounters().liveStrings, before.liveStrings + strings);
+        EXPECT_EQ(standin::GetCounters().liveStringHeapBlocks, before.liveStringHeapBlocks + blocks);
+    };
+    {
+        WideString empty;
+        WideString emptyCopy(empty);
+        WideString longer(L"a string longer than eleven characters", 0x7FFFFFFF);
+        WideString longerCopy(longer);
+        WideString assigned;
+        assigned = longer;
+        expectLive(5, 3);
+    }
+    expectLive(0, 0);
+
+    // A string left alive shows in both counts until it is destroyed.
+    auto* kept = new WideString(L"a string longer than eleven characters", 0x7FFFFFFF);
+    expectLive(1, 1);
+    delete kept;
+    expectLive(0, 0);
+}
+
 TEST(WideString, ConvertsToUtf8) {
     EXPECT_EQ(WideString(L"ㄋㄨㄥ·Ǚ", 0x7FFFFFFF).ToUTF8(), "ㄋㄨㄥ·Ǚ");
     const wchar_t invalid[] = {0xD800, 0x110000, L'a', 0};

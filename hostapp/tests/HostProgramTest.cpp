@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -83,6 +85,32 @@ TEST(HostProgram, DumpPrintsEveryRowOfTheTableFiles) {
     const Result r = RunHost({"--dump"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, FileRows());
+}
+
+// The SHA-256 of `phonari-host --dump`: all 20,902 lines as printed. The
+// lookups are checked against the row files elsewhere; this pins the rows
+// themselves, so that a change in the data that keeps every count (two rows
+// swapped, say) shows. Renew it when the data is meant to change.
+constexpr const char* kDumpDigest = "aaf22ae0b3080d6ecac83d375d40e329a01db4d7c722d7110e23a2a56e9eea8e";
+
+std::string Sha256Hex(const std::string& data) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (EVP_Digest(data.data(), data.size(), digest, &size, EVP_sha256(), nullptr) != 1) return "no digest";
+    std::string hex;
+    for (unsigned int i = 0; i < size; ++i) {
+        char pair[3];
+        std::snprintf(pair, sizeof pair, "%02x", digest[i]);
+        hex += pair;
+    }
+    return hex;
+}
+
+TEST(HostProgram, DumpHasThePinnedDigest) {
+    const Result r = RunHost({"--dump"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 20902);
+    EXPECT_EQ(Sha256Hex(r.out), kDumpDigest);
 }
 
 TEST(HostProgram, TakesThePlugInFromItsOption) {

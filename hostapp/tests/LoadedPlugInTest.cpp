@@ -56,6 +56,7 @@ TEST_F(LoadedPlugIn, OwnerObjectsAnswerThroughTheRegisteredFactories) {
     }
     EXPECT_EQ(standin::GetCounters().liveAllocations, before.liveAllocations);
     EXPECT_EQ(standin::GetCounters().liveStrings, before.liveStrings);
+    EXPECT_EQ(standin::GetCounters().liveStringHeapBlocks, before.liveStringHeapBlocks);
 }
 
 TEST_F(LoadedPlugIn, OneConstructionBuildsTheWholeTableInOneBlock) {
@@ -83,14 +84,9 @@ TEST_F(LoadedPlugIn, OneConstructionBuildsTheWholeTableInOneBlock) {
 TEST_F(LoadedPlugIn, UnloadDeletesTheResourceFileObject) {
     const auto files = standin::GetCounters().liveFiles;
     plugIn_->SetUpResourceFile(nullptr);
+    int host = 0;
+    plugIn_->SetUpResourceFile(&host);  // replaces the first file object
     EXPECT_EQ(standin::GetCounters().liveFiles, files + 1);
-    dlclose(library_);
-    library_ = nullptr;
-    EXPECT_EQ(standin::GetCounters().liveFiles, files);
-}
-
-TEST_F(LoadedPlugIn, UnloadWithoutResourceFileDeletesNothing) {
-    const auto files = standin::GetCounters().liveFiles;
     dlclose(library_);
     library_ = nullptr;
     EXPECT_EQ(standin::GetCounters().liveFiles, files);

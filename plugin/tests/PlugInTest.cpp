@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "CltstartShut.h"
 #include "StandIn.h"
 
@@ -52,11 +54,20 @@ TEST_F(PlugInTest, ResourceFileSetUpFillsTheRecord) {
     // The earlier file object is deleted, not leaked.
     EXPECT_EQ(standin::GetCounters().liveFiles, afterFirst);
 
-    IDFile* current = info.fileObject;
-    standin::FailNthFileAllocation(1);
-    EXPECT_THROW(GetPlugIn()->SetUpResourceFile(nullptr), standin::InjectedFailure);
-    EXPECT_EQ(info.fileObject, current);
-    EXPECT_EQ(standin::GetCounters().liveFiles, afterFirst);
+    // A failed file allocation leaves the whole record as it was, with or
+    // without a host pointer.
+    const auto fields = [&info] {
+        return std::make_tuple(info.first16, info.second16, info.field32, info.third16, info.fileObject,
+                               info.hostPointer);
+    };
+    const auto current = fields();
+    int otherHost = 0;
+    for (void* hostPointer : {static_cast<void*>(nullptr), static_cast<void*>(&otherHost)}) {
+        standin::FailNthFileAllocation(1);
+        EXPECT_THROW(GetPlugIn()->SetUpResourceFile(hostPointer), standin::InjectedFailure);
+        EXPECT_EQ(fields(), current);
+        EXPECT_EQ(standin::GetCounters().liveFiles, afterFirst);
+    }
 }
 
 TEST_F(PlugInTest, ResourceFileCopy) {
@@ -72,6 +83,7 @@ TEST_F(PlugInTest, ResourceFileCopy) {
     standin::FailNthStringConstruction(1);  // the copy of the file's path
     EXPECT_THROW(GetPlugIn()->GetResourceFileCopy(), standin::InjectedFailure);
     EXPECT_EQ(standin::GetCounters().liveStrings, before.liveStrings);
+    EXPECT_EQ(standin::GetCounters().liveStringHeapBlocks, before.liveStringHeapBlocks);
     EXPECT_EQ(standin::GetCounters().liveAllocations, before.liveAllocations);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "CltstartShut.h"
 #include "FactoryRecord.h"
 #include "PlugIn.h"
@@ -56,14 +58,30 @@ TEST_F(Registration, SecondCallHandsTheSameRecordsAgain) {
 }
 
 TEST_F(Registration, WithoutContextOrRegistryNothingHappens) {
-    standin::SetExecutionContextSession(nullptr);
-    GetPlugIn()->RegisterFactories(kPlugin);
-    standin::ExecutionContext noRegistry(nullptr);
+    // A context that has no registry: each walk asks it once for the
+    // registry, and nothing is handed over or released.
+    class NoRegistry final : public standin::ReferenceCounted<IPMUnknown> {
+    public:
+        IPMUnknown* FindInterface(PMIID interfaceID) override {
+            asked.push_back(interfaceID);
+            return nullptr;
+        }
+        std::vector<PMIID> asked;
+    } noRegistry;
     standin::SetExecutionContextSession(&noRegistry);
     GetPlugIn()->RegisterFactories(kPlugin);
-    EXPECT_TRUE(registry_.Factories().empty());
-    EXPECT_EQ(registry_.AddCalls(), 0u);
-    EXPECT_EQ(registry_.ReleaseCalls(), 0u);
+    EXPECT_EQ(noRegistry.asked, (std::vector<PMIID>{kIID_IREGISTRY, kIID_IREGISTRY}));
+    EXPECT_EQ(noRegistry.AddCalls() + noRegistry.ReleaseCalls(), 0u);
+
+    standin::SetExecutionContextSession(nullptr);
+    GetPlugIn()->RegisterFactories(kPlugin);
+
+    // Neither call left anything behind: a later registration hands over
+    // both records once.
+    standin::SetExecutionContextSession(&context_);
+    GetPlugIn()->RegisterFactories(kPlugin);
+    EXPECT_EQ(registry_.Factories().size(), 2u);
+    EXPECT_EQ(registry_.References(), 0);
 }
 
 TEST_F(Registration, ThrowingRegistryIsReleasedAndLaterRecordsAreNotHandedOver) {

@@ -34,6 +34,7 @@ protected:
         EXPECT_EQ(allocation ? after.allocations : after.stringConstructions, n - 1);
         EXPECT_EQ(after.liveAllocations, before.liveAllocations) << n;
         EXPECT_EQ(after.liveStrings, before.liveStrings) << n;
+        EXPECT_EQ(after.liveStringHeapBlocks, before.liveStringHeapBlocks) << n;
     }
 };
 

@@ -29,6 +29,7 @@ protected:
         const auto after = standin::GetCounters();
         EXPECT_EQ(after.liveAllocations, before_.liveAllocations);
         EXPECT_EQ(after.liveStrings, before_.liveStrings);
+        EXPECT_EQ(after.liveStringHeapBlocks, before_.liveStringHeapBlocks);
     }
     std::unique_ptr<ReadingTable> table_;
     standin::Counters before_;

@@ -53,9 +53,30 @@ TEST_F(RubydataLookups, EachLookupAnswersItsField) {
 }
 
 TEST_F(RubydataLookups, ReturnsCopies) {
-    WideString pinyin = data().GetPinyin(0x4E00);
+    using Lookup = WideString (IPhonariData::*)(const CodePoint&) const;
+    const struct {
+        Lookup lookup;
+        ReadingField field;
+    } cases[] = {
+        {&IPhonariData::GetPinyin, kPinyin},           {&IPhonariData::GetPinyinCapitalized, kPinyinCapitalized},
+        {&IPhonariData::GetPinyinUpper, kPinyinUpper}, {&IPhonariData::GetZhuyin, kZhuyin},
+        {&IPhonariData::GetStrokeCount, kStrokeCount}, {&IPhonariData::GetReadingKey, kReadingKey},
+    };
+    const IPhonariData& interface = data();
+    const CodePoint c = 0x4E00;
+    for (const auto& [lookup, field] : cases) {
+        const WideString& element = (*data().Table())[ReadingPosition(c, field)];
+        const auto constructions = standin::GetCounters().stringConstructions;
+        // Bound to a reference, the answer is the table's own string if the
+        // lookup hands out a reference instead of a copy.
+        const WideString& answer = (interface.*lookup)(c);
+        EXPECT_EQ(standin::GetCounters().stringConstructions, constructions + 1) << field;
+        EXPECT_NE(&answer, &element) << field;
+        EXPECT_EQ(answer, element) << field;
+    }
+    WideString pinyin = data().GetPinyin(c);
     pinyin.SetAt(0, U'X');
-    EXPECT_EQ(Text(data().GetPinyin(0x4E00)), U"yī");
+    EXPECT_EQ(Text(data().GetPinyin(c)), U"yī");
 }
 
 TEST_F(RubydataLookups, CodePointsOutsideTheTableAnswerEmpty) {
@@ -88,6 +109,7 @@ protected:
         const auto now = standin::GetCounters();
         EXPECT_EQ(now.liveAllocations, before_.liveAllocations);
         EXPECT_EQ(now.liveStrings, before_.liveStrings);
+        EXPECT_EQ(now.liveStringHeapBlocks, before_.liveStringHeapBlocks);
     }
     standin::Counters before_;
 };
@@ -99,15 +121,7 @@ TEST_F(RubydataLifetime, ConstructionAllocatesObjectTableAndOneBlock) {
     EXPECT_EQ(now.allocatedBytes, SizeOfRubydata() + sizeof(ReadingTable) + kReadingTableSize * sizeof(WideString));
     EXPECT_EQ(now.stringHeapAllocations, 0u);
     object.reset();
-    ExpectNothingLeft();
-}
-
-TEST_F(RubydataLifetime, DestroyToleratesNullPointers) {
     DestroyRubydata(nullptr);
-    auto* object = static_cast<Rubydata*>(CreateRubydata(nullptr));
-    object->ReleaseTable();
-    EXPECT_EQ(object->Table(), nullptr);
-    DestroyRubydata(object);
     ExpectNothingLeft();
 }
 

@@ -10,8 +10,10 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -109,6 +111,15 @@ void PrintRow(std::string& out, const IPhonariData& data, CodePoint c) {
     out += '\n';
 }
 
+// Writes out and closes standard output, so that a full disk or a failing
+// device is reported (exit status 1) rather than lost in a buffer flushed at
+// exit.
+void WriteOutput(const std::string& out) {
+    if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0 ||
+        std::fclose(stdout) != 0)
+        throw std::runtime_error(std::string("cannot write the output: ") + std::strerror(errno));
+}
+
 int Run(const Options& options) {
     IPlugIn* plugIn = nullptr;
     Library library = LoadPlugIn(options.pluginPath, plugIn);
@@ -130,8 +141,8 @@ int Run(const Options& options) {
         data->ReleaseReference();
     }
     standin::SetExecutionContextSession(nullptr);
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    WriteOutput(out);
+    return 0;
 }
 
 }  // namespace

@@ -32,12 +32,21 @@ std::string ReadFile(const fs::path& path) {
     return text.str();
 }
 
-Result RunHost(const std::vector<std::string>& args) {
+// Where the program runs and where its standard output goes; by default the
+// test's working directory and a file read back into Result::out.
+struct Child {
+    fs::path directory{};
+    fs::path output{};
+};
+
+Result RunHost(const std::vector<std::string>& args, const Child& child = {}) {
     const fs::path dir = fs::temp_directory_path() / ("phonari-host-test-" + std::to_string(getpid()));
     fs::create_directories(dir);
-    const std::string out = (dir / "out").string(), err = (dir / "err").string();
+    const std::string out = child.output.empty() ? (dir / "out").string() : child.output.string();
+    const std::string err = (dir / "err").string();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    if (!child.directory.empty()) posix_spawn_file_actions_addchdir_np(&actions, child.directory.c_str());
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     std::vector<std::string> all{PHONARI_HOST};
@@ -51,7 +60,8 @@ Result RunHost(const std::vector<std::string>& args) {
     EXPECT_EQ(spawned, 0);
     int status = 0;
     waitpid(pid, &status, 0);
-    Result result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+    Result result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, child.output.empty() ? ReadFile(out) : "",
+                  ReadFile(err)};
     fs::remove_all(dir);
     return result;
 }
@@ -124,6 +134,8 @@ TEST(HostProgram, RejectsBadInputWithOneLine) {
     const struct {
         std::vector<std::string> args;
         std::string message;
+        int exitCode = 2;
+        Child child{};
     } cases[] = {
         {{"\xE4\xB8"}, "argument 1 is not valid UTF-8 (byte 0)"},          // truncated
         {{"a\xFFz"}, "argument 1 is not valid UTF-8 (byte 1)"},            // never valid
@@ -141,11 +153,13 @@ TEST(HostProgram, RejectsBadInputWithOneLine) {
         {{"--plugin", "/nonexistent/libPhonari2024.so", "一"}, "plug-in \"/nonexistent/libPhonari2024.so\" is not a file"},
         {{"--plugin", notALibrary.string(), "一"}, "cannot load plug-in"},
         {{"--plugin", PHONARI_HOST_LIBRARY, "一"}, "has no GetPlugIn"},
+        {{"--dump"}, "cannot write the output: No space left on device", 1, {.output = "/dev/full"}},
+        {{"一"}, "cannot write the output: No space left on device", 1, {.output = "/dev/full"}},
     };
     for (const auto& c : cases) {
-        const Result r = RunHost(c.args);
+        const Result r = RunHost(c.args, c.child);
         SCOPED_TRACE(c.message);
-        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.exitCode, c.exitCode);
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err.rfind("phonari-host: ", 0), 0u) << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;

@@ -20,6 +20,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "IPhonariData.h"
@@ -38,6 +39,54 @@ constexpr const char* kUsage = "usage: phonari-host [--plugin PATH] (--dump | TE
 class UsageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// Characters that would break a line or upset a terminal: the C0 and C1
+// controls, DEL, and the line and paragraph separators.
+constexpr bool IsControl(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
+
+// A byte that cannot be echoed as it is, in escaped form.
+std::string EscapedByte(unsigned char b) {
+    switch (b) {
+        case '\n': return "\\n";
+        case '\t': return "\\t";
+        case '\r': return "\\r";
+        case '\\': return "\\\\";
+        default: break;
+    }
+    char hex[5];
+    std::snprintf(hex, sizeof hex, "\\x%02X", b);
+    return hex;
+}
+
+// Text from the command line or the loader as it is echoed in a one-line
+// message: printable UTF-8 stays as it is, a backslash and each byte of a
+// control character or of invalid UTF-8 are escaped. A long echo keeps its
+// first 200 bytes, never part of a character or an escape, and ends in "…".
+std::string Echo(std::string_view text) {
+    constexpr std::size_t kMaxBytes = 200;
+    std::string echo;
+    for (std::size_t i = 0; i < text.size();) {
+        // The sequence its lead byte announces, if the strict decoder takes it.
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        std::u32string decoded;
+        std::size_t offset = 0;
+        const bool valid = utf8::Decode(text.substr(i, length), decoded, offset);
+        const std::string_view bytes = text.substr(i, valid ? length : 1);
+        std::string piece;
+        if (!valid || IsControl(decoded[0]) || decoded[0] == U'\\') {
+            for (const char b : bytes) piece += EscapedByte(static_cast<unsigned char>(b));
+        } else {
+            piece = bytes;
+        }
+        if (echo.size() + piece.size() > kMaxBytes) return echo + "…";
+        echo += piece;
+        i += bytes.size();
+    }
+    return echo;
+}
 
 struct Options {
     std::string pluginPath;
@@ -64,7 +113,7 @@ Options ParseArguments(const std::vector<std::string>& args) {
         } else if (!textOnly && arg == "--dump") {
             options.dump = true;
         } else if (!textOnly && arg.size() > 1 && arg[0] == '-') {
-            throw UsageError("unknown option \"" + arg + "\"");
+            throw UsageError("unknown option \"" + Echo(arg) + "\"");
         } else {
             if (arg.empty()) throw UsageError("argument " + std::to_string(i + 1) + " is empty");
             std::u32string decoded;
@@ -86,15 +135,20 @@ struct LibraryCloser {
 using Library = std::unique_ptr<void, LibraryCloser>;
 
 Library LoadPlugIn(const std::string& path, IPlugIn*& plugIn) {
+    const std::string quoted = "\"" + Echo(path) + "\"";
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        throw UsageError("plug-in \"" + path + "\" is not a file");
+    if (!std::filesystem::is_regular_file(path, error)) throw UsageError("plug-in " + quoted + " is not a file");
     Library library(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL));
-    if (!library) throw UsageError("cannot load plug-in \"" + path + "\": " + dlerror());
+    if (!library) {
+        // The loader's message starts with the path, which is echoed already.
+        std::string_view reason = dlerror();
+        if (reason.starts_with(path + ": ")) reason.remove_prefix(path.size() + 2);
+        throw UsageError("cannot load plug-in " + quoted + ": " + Echo(reason));
+    }
     void* symbol = dlsym(library.get(), kGetPlugInSymbol);
-    if (symbol == nullptr) throw UsageError("plug-in \"" + path + "\" has no " + kGetPlugInSymbol);
+    if (symbol == nullptr) throw UsageError("plug-in " + quoted + " has no " + kGetPlugInSymbol);
     plugIn = reinterpret_cast<GetPlugInFunction>(symbol)();
-    if (plugIn == nullptr) throw UsageError("plug-in \"" + path + "\" returned no plug-in object");
+    if (plugIn == nullptr) throw UsageError("plug-in " + quoted + " returned no plug-in object");
     return library;
 }
 

@@ -13,6 +13,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -64,6 +66,13 @@ Result RunHost(const std::vector<std::string>& args, const Child& child = {}) {
                   ReadFile(err)};
     fs::remove_all(dir);
     return result;
+}
+
+// prefix followed by text so many times.
+std::string Repeated(std::string_view text, int times, std::string prefix = "") {
+    std::string repeated = std::move(prefix);
+    for (int k = 0; k < times; ++k) repeated += text;
+    return repeated;
 }
 
 // The rows of the table files, without their headers.
@@ -149,7 +158,12 @@ TEST(HostProgram, RejectsBadInputWithOneLine) {
         {{}, "usage: phonari-host"},
         {{"--dump", "一"}, "usage: phonari-host"},
         {{"--verbose"}, "unknown option \"--verbose\""},
+        {{"-x\ny"}, R"(unknown option "-x\ny")"},
+        {{"-\x1B[31m中\\\xFF\u2028"}, R"(unknown option "-\x1B[31m中\\\xFF\xE2\x80\xA8")"},
+        {{Repeated("中", 100, "-")}, Repeated("中", 66, "unknown option \"-") + "…\""},  // 200 bytes at most
         {{"--plugin"}, "--plugin needs a path"},
+        {{"--plugin", ""}, "--plugin needs a path"},
+        {{"--plugin", "/nonexistent/a\nb.so", "一"}, R"(plug-in "/nonexistent/a\nb.so" is not a file)"},
         {{"--plugin", "/nonexistent/libPhonari2024.so", "一"}, "plug-in \"/nonexistent/libPhonari2024.so\" is not a file"},
         {{"--plugin", notALibrary.string(), "一"}, "cannot load plug-in"},
         {{"--plugin", PHONARI_HOST_LIBRARY, "一"}, "has no GetPlugIn"},

@@ -126,6 +126,9 @@ Options ParseArguments(const std::vector<std::string>& args) {
     }
     if (options.dump == !options.text.empty()) throw UsageError(kUsage);
     if (options.pluginPath.empty()) options.pluginPath = DefaultPluginPath();
+    // The loader searches its library path for a name without a slash; the
+    // plug-in named is the file of that name in the working directory.
+    if (options.pluginPath.find('/') == std::string::npos) options.pluginPath = "./" + options.pluginPath;
     return options;
 }
 

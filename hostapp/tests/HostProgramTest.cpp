@@ -68,6 +68,17 @@ Result RunHost(const std::vector<std::string>& args, const Child& child = {}) {
     return result;
 }
 
+// A directory for the files a test makes, removed with it.
+struct Scratch {
+    const fs::path dir = fs::temp_directory_path() / ("phonari-host-files-" + std::to_string(getpid()));
+    Scratch() { fs::create_directories(dir); }
+    ~Scratch() { fs::remove_all(dir); }
+    fs::path Write(const std::string& name, std::string_view bytes) const {
+        std::ofstream(dir / name, std::ios::binary) << bytes;
+        return dir / name;
+    }
+};
+
 // prefix followed by text so many times.
 std::string Repeated(std::string_view text, int times, std::string prefix = "") {
     std::string repeated = std::move(prefix);
@@ -140,6 +151,8 @@ TEST(HostProgram, TakesThePlugInFromItsOption) {
 
 TEST(HostProgram, RejectsBadInputWithOneLine) {
     const fs::path notALibrary = fs::path(PHONARI_TABLE_DIR) / "readings-4E00-52AF.tsv";
+    const Scratch scratch;
+    scratch.Write("libPhonari2024.so", "not a library\n");
     const struct {
         std::vector<std::string> args;
         std::string message;
@@ -167,6 +180,8 @@ TEST(HostProgram, RejectsBadInputWithOneLine) {
         {{"--plugin", "/nonexistent/libPhonari2024.so", "一"}, "plug-in \"/nonexistent/libPhonari2024.so\" is not a file"},
         {{"--plugin", notALibrary.string(), "一"}, "cannot load plug-in"},
         {{"--plugin", PHONARI_HOST_LIBRARY, "一"}, "has no GetPlugIn"},
+        // A bare name is the file in the working directory, not one the loader would find.
+        {{"--plugin", "libPhonari2024.so", "一"}, "plug-in \"./libPhonari2024.so\"", 2, {.directory = scratch.dir}},
         {{"--dump"}, "cannot write the output: No space left on device", 1, {.output = "/dev/full"}},
         {{"一"}, "cannot write the output: No space left on device", 1, {.output = "/dev/full"}},
     };

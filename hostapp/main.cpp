@@ -8,14 +8,17 @@
 // A line: U+XXXX, the character, then the six strings in field order, all
 // tab-separated; a character the table does not hold has empty fields.
 #include <dlfcn.h>
+#include <elf.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
@@ -137,10 +140,40 @@ struct LibraryCloser {
 };
 using Library = std::unique_ptr<void, LibraryCloser>;
 
+// The loader maps a library's segments straight from its file, and touching a
+// mapped page beyond the end of a truncated file kills the process. So before
+// loading, check that the file is a 64-bit little-endian x86-64 shared object
+// whose program headers and loadable segments all lie inside it.
+bool IsCompleteSharedLibrary(const std::string& path) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file) return false;
+    const auto size = static_cast<std::uint64_t>(file.tellg());
+    // Whether the bytes [offset, offset + length) lie inside the file; the end
+    // is never computed, so a huge offset or length cannot wrap around.
+    const auto inside = [size](std::uint64_t offset, std::uint64_t length) {
+        return length <= size && offset <= size - length;
+    };
+    Elf64_Ehdr header;
+    if (!file.seekg(0).read(reinterpret_cast<char*>(&header), sizeof header)) return false;
+    if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64 ||
+        header.e_ident[EI_DATA] != ELFDATA2LSB || header.e_type != ET_DYN || header.e_machine != EM_X86_64 ||
+        header.e_phentsize != sizeof(Elf64_Phdr) || !inside(header.e_phoff, header.e_phnum * sizeof(Elf64_Phdr)))
+        return false;
+    file.seekg(static_cast<std::streamoff>(header.e_phoff));
+    for (unsigned k = 0; k < header.e_phnum; ++k) {
+        Elf64_Phdr segment;
+        if (!file.read(reinterpret_cast<char*>(&segment), sizeof segment)) return false;
+        if (segment.p_type == PT_LOAD && !inside(segment.p_offset, segment.p_filesz)) return false;
+    }
+    return true;
+}
+
 Library LoadPlugIn(const std::string& path, IPlugIn*& plugIn) {
     const std::string quoted = "\"" + Echo(path) + "\"";
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) throw UsageError("plug-in " + quoted + " is not a file");
+    if (!IsCompleteSharedLibrary(path))
+        throw UsageError("plug-in " + quoted + " is not a complete shared library for this machine");
     Library library(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL));
     if (!library) {
         // The loader's message starts with the path, which is echoed already.

@@ -153,6 +153,10 @@ TEST(HostProgram, RejectsBadInputWithOneLine) {
     const fs::path notALibrary = fs::path(PHONARI_TABLE_DIR) / "readings-4E00-52AF.tsv";
     const Scratch scratch;
     scratch.Write("libPhonari2024.so", "not a library\n");
+    const std::string plugIn = ReadFile(PHONARI_PLUGIN);
+    const auto cut = [&](std::size_t size) {
+        return scratch.Write("cut-" + std::to_string(size) + ".so", plugIn.substr(0, size)).string();
+    };
     const struct {
         std::vector<std::string> args;
         std::string message;
@@ -178,16 +182,23 @@ TEST(HostProgram, RejectsBadInputWithOneLine) {
         {{"--plugin", ""}, "--plugin needs a path"},
         {{"--plugin", "/nonexistent/a\nb.so", "一"}, R"(plug-in "/nonexistent/a\nb.so" is not a file)"},
         {{"--plugin", "/nonexistent/libPhonari2024.so", "一"}, "plug-in \"/nonexistent/libPhonari2024.so\" is not a file"},
-        {{"--plugin", notALibrary.string(), "一"}, "cannot load plug-in"},
+        {{"--plugin", notALibrary.string(), "一"}, "is not a complete shared library for this machine"},
         {{"--plugin", PHONARI_HOST_LIBRARY, "一"}, "has no GetPlugIn"},
         // A bare name is the file in the working directory, not one the loader would find.
-        {{"--plugin", "libPhonari2024.so", "一"}, "plug-in \"./libPhonari2024.so\"", 2, {.directory = scratch.dir}},
+        {{"--plugin", "libPhonari2024.so", "一"}, "plug-in \"./libPhonari2024.so\" is not a complete shared library", 2,
+         {.directory = scratch.dir}},
+        // Truncated copies, which the loader would map beyond their end.
+        {{"--plugin", cut(1000), "一"}, "is not a complete shared library"},
+        {{"--plugin", cut(64 * 1024), "一"}, "is not a complete shared library"},
+        {{"--plugin", cut(plugIn.size() / 4), "一"}, "is not a complete shared library"},
+        {{"--plugin", cut(plugIn.size() / 2), "一"}, "is not a complete shared library"},
+        {{"--plugin", cut(plugIn.size() * 3 / 4), "一"}, "is not a complete shared library"},
         {{"--dump"}, "cannot write the output: No space left on device", 1, {.output = "/dev/full"}},
         {{"一"}, "cannot write the output: No space left on device", 1, {.output = "/dev/full"}},
     };
     for (const auto& c : cases) {
         const Result r = RunHost(c.args, c.child);
-        SCOPED_TRACE(c.message);
+        SCOPED_TRACE(testing::PrintToString(c.args));
         EXPECT_EQ(r.exitCode, c.exitCode);
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err.rfind("phonari-host: ", 0), 0u) << r.err;

@@ -6,7 +6,8 @@
 //   phonari-host [--plugin PATH] --dump    every row the table holds
 //
 // A line: U+XXXX, the character, then the six strings in field order, all
-// tab-separated; a character the table does not hold has empty fields.
+// tab-separated; a character the table does not hold has empty fields, and
+// the character column of a control character or line separator is empty.
 #include <dlfcn.h>
 #include <elf.h>
 #include <unistd.h>
@@ -192,7 +193,9 @@ void PrintRow(std::string& out, const IPhonariData& data, CodePoint c) {
     char label[16];
     std::snprintf(label, sizeof label, "U+%04X\t", static_cast<unsigned>(c));
     out += label;
-    utf8::Append(out, c);
+    // A control character would split the line or its fields; the first
+    // column names it already.
+    if (!IsControl(c)) utf8::Append(out, c);
     for (const WideString& field : {data.GetPinyin(c), data.GetPinyinCapitalized(c), data.GetPinyinUpper(c),
                                     data.GetZhuyin(c), data.GetStrokeCount(c), data.GetReadingKey(c)}) {
         out += '\t';

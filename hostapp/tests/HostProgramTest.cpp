@@ -111,6 +111,18 @@ TEST(HostProgram, PrintsTheReadingsOfItsText) {
     EXPECT_EQ(r.err, "");
 }
 
+TEST(HostProgram, LeavesTheCharacterColumnOfControlsEmpty) {
+    const Result r = RunHost({"\t一\n\r\u0085\u2028"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "U+0009\t\t\t\t\t\t\t\n"
+              "U+4E00\t一\tyī\tYī\tYĪ\tㄧ\t1\tYI1,01;\n"
+              "U+000A\t\t\t\t\t\t\t\n"
+              "U+000D\t\t\t\t\t\t\t\n"
+              "U+0085\t\t\t\t\t\t\t\n"
+              "U+2028\t\t\t\t\t\t\t\n");
+}
+
 TEST(HostProgram, DumpPrintsEveryRowOfTheTableFiles) {
     const Result r = RunHost({"--dump"});
     EXPECT_EQ(r.exitCode, 0) << r.err;

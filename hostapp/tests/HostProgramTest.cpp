@@ -180,7 +180,10 @@ TEST(HostProgram, RejectsBadInputWithOneLine) {
         {{"\xC0\xAF"}, "argument 1 is not valid UTF-8 (byte 0)"},          // overlong "/"
         {{"\xE0\x80\xAF"}, "argument 1 is not valid UTF-8 (byte 0)"},      // overlong, three bytes
         {{"\xED\xA0\x80"}, "argument 1 is not valid UTF-8 (byte 0)"},      // surrogate U+D800
+        {{"\xED\xBF\xBF"}, "argument 1 is not valid UTF-8 (byte 0)"},      // surrogate U+DFFF
+        {{"\xF0\x8F\xBF\xBF"}, "argument 1 is not valid UTF-8 (byte 0)"},  // overlong, four bytes
         {{"\xF4\x90\x80\x80"}, "argument 1 is not valid UTF-8 (byte 0)"},  // U+110000
+        {{"a\xF0\x9F\x98"}, "argument 1 is not valid UTF-8 (byte 1)"},     // four bytes cut after three
         {{"一", "\x80"}, "argument 2 is not valid UTF-8 (byte 0)"},
         {{""}, "argument 1 is empty"},
         {{"一", ""}, "argument 2 is empty"},

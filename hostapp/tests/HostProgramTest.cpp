@@ -199,6 +199,7 @@ TEST(HostProgram, RejectsBadInputWithOneLine) {
         {{"--plugin", "/nonexistent/libPhonari2024.so", "一"}, "plug-in \"/nonexistent/libPhonari2024.so\" is not a file"},
         {{"--plugin", notALibrary.string(), "一"}, "is not a complete shared library for this machine"},
         {{"--plugin", PHONARI_HOST_LIBRARY, "一"}, "has no GetPlugIn"},
+        {{"--plugin", PHONARI_HOST, "一"}, "cannot load plug-in"},  // whole, but an executable
         // A bare name is the file in the working directory, not one the loader would find.
         {{"--plugin", "libPhonari2024.so", "一"}, "plug-in \"./libPhonari2024.so\" is not a complete shared library", 2,
          {.directory = scratch.dir}},

@@ -138,11 +138,12 @@ RowFile ReadRowFile(const std::string& path) {
 }
 
 // The literal of a string: ASCII printable characters as they are, all
-// others as universal character names.
+// others as universal character names. '?' is escaped too, so that no "??"
+// in a string is read as a trigraph where a compiler still replaces them.
 std::string Literal(const std::u32string& value, bool wide) {
     std::string out = wide ? "L\"" : "\"";
     for (char32_t c : value) {
-        if (c == '"' || c == '\\') {
+        if (c == '"' || c == '\\' || c == '?') {
             out += '\\';
             out += static_cast<char>(c);
         } else if (c >= 0x20 && c < 0x7F) {
@@ -168,8 +169,19 @@ void WriteIfChanged(const std::string& path, const std::string& text) {
     if (!out.flush()) throw std::runtime_error(path + ": cannot be written");
 }
 
+// The file name for a comment: only its printable ASCII characters, so that
+// no line break or other control character in it can end the comment and
+// start a line of code.
+std::string CommentName(const std::string& path) {
+    std::string name = std::filesystem::path(path).filename().string();
+    std::erase_if(name, [](unsigned char c) { return c < 0x20 || c > 0x7E; });
+    return name;
+}
+
 std::string Source(const RowFile& file) {
-    std::string out = "// Generated from " + std::filesystem::path(file.path).filename().string() +
+    // The name never ends the line, so a backslash at its end cannot splice
+    // the next line into the comment.
+    std::string out = "// Generated from " + CommentName(file.path) +
                       "; do not edit.\n// Fill blocks: each appends the six strings of each of its rows.\n"
                       "#include \"Rubydata.h\"\n";
     for (std::size_t i = 0; i < file.rows.size(); ++i) {

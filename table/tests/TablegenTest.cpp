@@ -91,6 +91,21 @@ TEST_F(Tablegen, WritesStraightLineFillBlocks) {
               std::string::npos);
 }
 
+TEST_F(Tablegen, WritesNoTextOfTheFileAsCode) {
+    // A "??=" would be read as '#' wherever trigraphs are on; a line break in
+    // the file name would end its comment.
+    const fs::path rows = Write("rows\n#error injected\n.tsv",
+                                Rows(0x4E00, 100, 2, "U+4E00\t一\tyī\tYī\tYĪ\tㄧ\t1\tYI1\?\?=01;\n"));
+    ASSERT_EQ(Run("source '" + rows.string() + "' " + (dir_ / "out.cpp").string()).status, 0);
+    ASSERT_EQ(Run("flat " + (dir_ / "flat.cpp").string() + " '" + rows.string() + "'").status, 0);
+    for (const std::string& source : {Read("out.cpp"), Read("flat.cpp")}) {
+        EXPECT_NE(source.find("\"YI1\\?\\?=01;\""), std::string::npos) << source;
+        for (const char c : std::string("=/'()!<>-"))
+            EXPECT_EQ(source.find(std::string("??") + c), std::string::npos) << c;
+    }
+    EXPECT_TRUE(Read("out.cpp").starts_with("// Generated from rows#error injected.tsv; do not edit.\n"));
+}
+
 TEST_F(Tablegen, RejectsMalformedFiles) {
     const struct {
         const char* what;

@@ -32,6 +32,8 @@ constexpr std::uint32_t kBlockSize = 100;
 constexpr const char* kHeader =
     "code_point\tcharacter\tkPinyin\tkPinyinCapitalized\tkPinyinUpper\tkZhuyin\tkStrokeCount\tkReadingKey";
 constexpr int kWideFields = 4;  // kPinyin .. kZhuyin; then two ASCII fields
+constexpr const char* kFieldNames[] = {"kPinyin", "kPinyinCapitalized", "kPinyinUpper",
+                                       "kZhuyin", "kStrokeCount", "kReadingKey"};
 
 struct Row {
     std::uint32_t codePoint;
@@ -49,11 +51,11 @@ public:
         : std::runtime_error(path + ":" + std::to_string(line) + ": " + what) {}
 };
 
-std::u32string DecodeUTF8(const std::string& text) {
+std::u32string DecodeUTF8(const std::string& text, const std::string& column) {
     std::u32string out;
     std::size_t errorOffset = 0;
     if (!utf8::Decode(text, out, errorOffset))
-        throw std::invalid_argument("invalid UTF-8 at byte " + std::to_string(errorOffset) + " of a column");
+        throw std::invalid_argument("invalid UTF-8 at byte " + std::to_string(errorOffset) + " of " + column);
     return out;
 }
 
@@ -82,9 +84,7 @@ std::string Hex(std::uint32_t c) {
 }
 
 void CheckField(int field, const std::u32string& value) {
-    static const char* const kNames[] = {"kPinyin", "kPinyinCapitalized", "kPinyinUpper",
-                                         "kZhuyin", "kStrokeCount", "kReadingKey"};
-    const std::string name = kNames[field];
+    const std::string name = kFieldNames[field];
     if (value.empty()) throw std::invalid_argument(name + " is empty");
     for (char32_t c : value)
         if (c <= 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0))
@@ -103,6 +103,9 @@ RowFile ReadRowFile(const std::string& path) {
     std::size_t number = 0;
     while (std::getline(in, line)) {
         ++number;
+        // Checked first: the CR of a CRLF line end would otherwise show as a
+        // wrong header or as a control character in the last column.
+        if (line.ends_with('\r')) throw Fault(path, number, "line ends with CR");
         if (number == 1) {
             if (line != kHeader) throw Fault(path, number, "the header line is missing or wrong");
             continue;
@@ -114,12 +117,17 @@ RowFile ReadRowFile(const std::string& path) {
             Row row{ParseCodePoint(columns[0]), {}};
             if (row.codePoint < kFirst || row.codePoint > kLast)
                 throw std::invalid_argument("code point outside U+4E00 to U+9FA5");
-            if (!file.rows.empty() && row.codePoint != file.rows.back().codePoint + 1)
-                throw std::invalid_argument("code point does not follow U+" + Hex(file.rows.back().codePoint));
-            if (DecodeUTF8(columns[1]) != std::u32string(1, row.codePoint))
+            if (!file.rows.empty()) {
+                const std::uint32_t before = file.rows.back().codePoint;
+                if (row.codePoint == before)
+                    throw std::invalid_argument("code point U+" + Hex(before) + " repeats the row before");
+                if (row.codePoint != before + 1)
+                    throw std::invalid_argument("code point does not follow U+" + Hex(before));
+            }
+            if (DecodeUTF8(columns[1], "the character") != std::u32string(1, row.codePoint))
                 throw std::invalid_argument("the character is not U+" + Hex(row.codePoint));
             for (int f = 0; f < 6; ++f) {
-                row.fields[f] = DecodeUTF8(columns[f + 2]);
+                row.fields[f] = DecodeUTF8(columns[f + 2], kFieldNames[f]);
                 CheckField(f, row.fields[f]);
             }
             file.rows.push_back(std::move(row));

@@ -38,6 +38,13 @@ std::string Rows(std::uint32_t first, int count, int replaceLine = 0, const std:
     return text;
 }
 
+// text with CRLF line ends.
+std::string Crlf(const std::string& text) {
+    std::string out;
+    for (char c : text) out += c == '\n' ? "\r\n" : std::string(1, c);
+    return out;
+}
+
 struct Result {
     int status;
     std::string errors;
@@ -114,14 +121,20 @@ TEST_F(Tablegen, RejectsMalformedFiles) {
     } cases[] = {
         {"header", "code_point\tcharacter\n" + Rows(0x4E00, 100).substr(kHeader.size()), ":1: the header line"},
         {"columns", Rows(0x4E00, 100, 3, "U+4E01\t丁\tdīng\tDīng\tDĪNG\t2\tDING1,02;\n"), ":3: 7 columns instead of 8"},
+        {"nine", Rows(0x4E00, 100, 2, "U+4E00\t一\tyī\tYī\tYĪ\tㄧ\t1\tYI1,01;\tYI1,01;\n"), ":2: 9 columns instead of 8"},
         {"gap", Rows(0x4E00, 100, 3, Row(0x4E02)), ":3: code point does not follow U+4E00"},
+        {"repeat", Rows(0x4E00, 100, 3, Row(0x4E00)), ":3: code point U+4E00 repeats the row before"},
         {"hex", Rows(0x4E00, 100, 2, "U+4e00\t一\tyī\tYī\tYĪ\tㄧ\t1\tYI1,01;\n"), ":2: code point \"U+4e00\""},
         {"character", Rows(0x4E00, 100, 2, "U+4E00\t丁\tyī\tYī\tYĪ\tㄧ\t1\tYI1,01;\n"), ":2: the character is not U+4E00"},
         {"empty", Rows(0x4E00, 100, 4, "U+4E02\t丂\tkǎo\tKǎo\tKǍO\t\t2\tKAO3,02;\n"), ":4: kZhuyin is empty"},
         {"space", Rows(0x4E00, 100, 2, "U+4E00\t一\tyī \tYī\tYĪ\tㄧ\t1\tYI1,01;\n"), ":2: kPinyin holds a space"},
         {"strokes", Rows(0x4E00, 100, 2, "U+4E00\t一\tyī\tYī\tYĪ\tㄧ\t１\tYI1,01;\n"), ":2: kStrokeCount is not ASCII"},
         {"key", Rows(0x4E00, 100, 2, "U+4E00\t一\tyī\tYī\tYĪ\tㄧ\t1\tYĪ1,01;\n"), ":2: kReadingKey is not ASCII"},
-        {"utf8", Rows(0x4E00, 100, 2, "U+4E00\t一\ty\xC4\tYī\tYĪ\tㄧ\t1\tYI1,01;\n"), ":2: invalid UTF-8"},
+        {"utf8", Rows(0x4E00, 100, 2, "U+4E00\t一\ty\xC4\tYī\tYĪ\tㄧ\t1\tYI1,01;\n"), ":2: invalid UTF-8 at byte 1 of kPinyin"},
+        {"utf8char", Rows(0x4E00, 100, 2, "U+4E00\t\xE4\xB8\tyī\tYī\tYĪ\tㄧ\t1\tYI1,01;\n"),
+         ":2: invalid UTF-8 at byte 0 of the character"},
+        {"crlf", Crlf(Rows(0x4E00, 100)), ":1: line ends with CR"},
+        {"cr", Rows(0x4E00, 100, 3, "U+4E01\t丁\tdīng\tDīng\tDĪNG\tㄉㄧㄥ\t2\tDING1,02;\r\n"), ":3: line ends with CR"},
         {"start", Rows(0x4E01, 99), ":2: the first row U+4E01 does not start a block"},
         {"end", Rows(0x4E00, 150), ":151: the last row U+4E95 does not end a block"},
         {"range", Rows(0x9FA4, 1, 2, "U+9FA6\t\xE9\xBE\xA6\tyī\tYī\tYĪ\tㄧ\t1\tYI1,01;\n"), ":2: code point outside"},

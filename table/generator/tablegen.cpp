@@ -8,7 +8,8 @@
 //
 // A row file is UTF-8 text: one header line, then one line per code point
 // with eight tab-separated columns: the code point as U+XXXX, the character,
-// and the six stored strings in ReadingField order. Any fault in a file
+// and the six stored strings in ReadingField order. The files given to index
+// and flat must follow each other without gap or overlap. Any fault in a file
 // stops the build with "file:line: what is wrong".
 #include <algorithm>
 #include <cctype>
@@ -204,16 +205,12 @@ std::string Source(const RowFile& file) {
 
 std::string Index(const std::vector<RowFile>& files) {
     std::string out = "// Generated from the row files of table/; do not edit.\n// The fill blocks in the order the constructor runs them, each with\n// the number of rows it appends.\n";
-    std::uint32_t next = kFirst;
     for (const RowFile& file : files) {
-        if (file.rows.front().codePoint != next)
-            throw Fault(file.path, 2, "starts at U+" + Hex(file.rows.front().codePoint) + "; the rows before it end before U+" + Hex(next));
         for (const Row& row : file.rows) {
             if ((row.codePoint - kFirst) % kBlockSize != 0) continue;
             const std::uint32_t rows = std::min(kBlockSize, kLast + 1 - row.codePoint);
             out += "PHONARI_FILL_BLOCK(" + Hex(row.codePoint) + ", " + std::to_string(rows) + ")\n";
         }
-        next = file.rows.back().codePoint + 1;
     }
     return out;
 }
@@ -230,13 +227,25 @@ std::string Flat(const std::vector<RowFile>& files) {
     return out + "};\n\nconst std::size_t kFlatLiteralCount = " + std::to_string(count) + ";\n";
 }
 
-// The files in code point order.
+// The files in code point order, each starting where the one before it ends.
+// The sort is stable, so of two files that start alike the later argument is
+// the one reported.
 std::vector<RowFile> ReadRowFiles(const std::vector<std::string>& paths) {
     std::vector<RowFile> files;
     files.reserve(paths.size());
     for (const std::string& path : paths) files.push_back(ReadRowFile(path));
-    std::sort(files.begin(), files.end(),
-              [](const RowFile& a, const RowFile& b) { return a.rows.front().codePoint < b.rows.front().codePoint; });
+    std::stable_sort(files.begin(), files.end(), [](const RowFile& a, const RowFile& b) {
+        return a.rows.front().codePoint < b.rows.front().codePoint;
+    });
+    std::uint32_t next = kFirst;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::uint32_t first = files[i].rows.front().codePoint;
+        if (first < next)
+            throw Fault(files[i].path, 2, "starts at U+" + Hex(first) + ", inside the rows of " + files[i - 1].path);
+        if (first > next)
+            throw Fault(files[i].path, 2, "starts at U+" + Hex(first) + "; the rows before it end before U+" + Hex(next));
+        next = files[i].rows.back().codePoint + 1;
+    }
     return files;
 }
 
@@ -247,7 +256,7 @@ int main(int argc, char** argv) {
         const std::vector<std::string> args(argv + 1, argv + argc);
         if (args.size() == 3 && args[0] == "source") {
             WriteIfChanged(args[2], Source(ReadRowFile(args[1])));
-        } else if (args.size() >= 2 && (args[0] == "index" || args[0] == "flat")) {
+        } else if (args.size() >= 3 && (args[0] == "index" || args[0] == "flat")) {
             const std::vector<RowFile> files = ReadRowFiles({args.begin() + 2, args.end()});
             WriteIfChanged(args[1], args[0] == "index" ? Index(files) : Flat(files));
         } else {

@@ -147,17 +147,31 @@ TEST_F(Tablegen, RejectsMalformedFiles) {
     }
 }
 
-TEST_F(Tablegen, RejectsFilesThatLeaveAGap) {
-    const fs::path first = Write("a.tsv", Rows(0x4E00, 100));
-    const fs::path third = Write("c.tsv", Rows(0x4EC8, 100));
-    Result result = Run("index " + (dir_ / "blocks.inc").string() + " " + first.string() + " " + third.string());
-    EXPECT_NE(result.status, 0);
-    EXPECT_NE(result.errors.find(third.string() + ":2: starts at U+4EC8; the rows before it end before U+4E64"),
-              std::string::npos)
-        << result.errors;
-
-    result = Run("index " + (dir_ / "blocks.inc").string() + " " + third.string());
-    EXPECT_NE(result.errors.find("starts at U+4EC8; the rows before it end before U+4E00"), std::string::npos);
+TEST_F(Tablegen, RejectsFilesThatDoNotFollowEachOther) {
+    const std::string first = Write("a.tsv", Rows(0x4E00, 100)).string();
+    const std::string again = Write("again.tsv", Rows(0x4E00, 100)).string();
+    const std::string wide = Write("wide.tsv", Rows(0x4E00, 200)).string();
+    const std::string second = Write("b.tsv", Rows(0x4E64, 100)).string();
+    const std::string third = Write("c.tsv", Rows(0x4EC8, 100)).string();
+    const struct {
+        std::string files;
+        std::string message;
+    } cases[] = {
+        {first + " " + third, third + ":2: starts at U+4EC8; the rows before it end before U+4E64"},
+        {third, third + ":2: starts at U+4EC8; the rows before it end before U+4E00"},
+        {first + " " + again, again + ":2: starts at U+4E00, inside the rows of " + first},
+        {second + " " + wide, second + ":2: starts at U+4E64, inside the rows of " + wide},
+        {"", "usage: "},
+    };
+    for (const char* command : {"index", "flat"})
+        for (const auto& c : cases) {
+            const fs::path out = dir_ / "out";
+            fs::remove(out);
+            const Result result = Run(std::string(command) + " " + out.string() + " " + c.files);
+            EXPECT_NE(result.status, 0) << command << " " << c.files;
+            EXPECT_NE(result.errors.find(c.message), std::string::npos) << command << " " << c.files << ": " << result.errors;
+            EXPECT_FALSE(fs::exists(out)) << command << " " << c.files;
+        }
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 // and flat must follow each other without gap or overlap. Any fault in a file
 // stops the build with "file:line: what is wrong".
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -73,7 +72,7 @@ std::vector<std::string> SplitTabs(const std::string& line) {
 
 std::uint32_t ParseCodePoint(const std::string& text) {
     if (text.size() != 6 || text.compare(0, 2, "U+") != 0 ||
-        !std::all_of(text.begin() + 2, text.end(), [](char c) { return std::isdigit(c) || (c >= 'A' && c <= 'F'); }))
+        !std::all_of(text.begin() + 2, text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }))
         throw std::invalid_argument("code point \"" + text + "\" is not U+ and four upper-case hex digits");
     return static_cast<std::uint32_t>(std::stoul(text.substr(2), nullptr, 16));
 }

@@ -1,4 +1,5 @@
 // The stand-in host program, run as a user runs it.
+#include <elf.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -84,6 +86,20 @@ std::string Repeated(std::string_view text, int times, std::string prefix = "") 
     std::string repeated = std::move(prefix);
     for (int k = 0; k < times; ++k) repeated += text;
     return repeated;
+}
+
+// How many bytes from the start of a library file its loadable segments
+// reach; what lies beyond (symbols, debug information) the loader never maps.
+std::size_t LoadedExtent(const std::string& library) {
+    Elf64_Ehdr header;
+    std::memcpy(&header, library.data(), sizeof header);
+    std::size_t end = 0;
+    for (unsigned k = 0; k < header.e_phnum; ++k) {
+        Elf64_Phdr segment;
+        std::memcpy(&segment, library.data() + header.e_phoff + k * sizeof segment, sizeof segment);
+        if (segment.p_type == PT_LOAD) end = std::max<std::size_t>(end, segment.p_offset + segment.p_filesz);
+    }
+    return end;
 }
 
 // The rows of the table files, without their headers.
@@ -166,6 +182,7 @@ TEST(HostProgram, RejectsBadInputWithOneLine) {
     const Scratch scratch;
     scratch.Write("libPhonari2024.so", "not a library\n");
     const std::string plugIn = ReadFile(PHONARI_PLUGIN);
+    const std::size_t loaded = LoadedExtent(plugIn);
     const auto cut = [&](std::size_t size) {
         return scratch.Write("cut-" + std::to_string(size) + ".so", plugIn.substr(0, size)).string();
     };
@@ -206,9 +223,10 @@ TEST(HostProgram, RejectsBadInputWithOneLine) {
         // Truncated copies, which the loader would map beyond their end.
         {{"--plugin", cut(1000), "一"}, "is not a complete shared library"},
         {{"--plugin", cut(64 * 1024), "一"}, "is not a complete shared library"},
-        {{"--plugin", cut(plugIn.size() / 4), "一"}, "is not a complete shared library"},
-        {{"--plugin", cut(plugIn.size() / 2), "一"}, "is not a complete shared library"},
-        {{"--plugin", cut(plugIn.size() * 3 / 4), "一"}, "is not a complete shared library"},
+        {{"--plugin", cut(loaded / 4), "一"}, "is not a complete shared library"},
+        {{"--plugin", cut(loaded / 2), "一"}, "is not a complete shared library"},
+        {{"--plugin", cut(loaded * 3 / 4), "一"}, "is not a complete shared library"},
+        {{"--plugin", cut(loaded - 1), "一"}, "is not a complete shared library"},  // one byte short
         {{"--dump"}, "cannot write the output: No space left on device", 1, {.output = "/dev/full"}},
         {{"一"}, "cannot write the output: No space left on device", 1, {.output = "/dev/full"}},
     };

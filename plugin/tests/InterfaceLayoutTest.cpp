@@ -27,49 +27,52 @@ std::ptrdiff_t Slot(Member member) {
     return (words[0] - 1) / static_cast<std::ptrdiff_t>(sizeof(void*));
 }
 
+// The name of an operation and its slot.
+#define SLOT_OF(Interface, operation) #Interface "::" #operation, Slot(&Interface::operation)
+
 TEST(InterfaceLayout, OperationsSitInTheirSlots) {
     const struct {
         std::string operation;
         std::ptrdiff_t slot, expected;
     } cases[] = {
-        {"IPMUnknown::FindInterface", Slot(&IPMUnknown::FindInterface), 0},
-        {"IPMUnknown::AddReference", Slot(&IPMUnknown::AddReference), 1},
-        {"IPMUnknown::ReleaseReference", Slot(&IPMUnknown::ReleaseReference), 2},
+        {SLOT_OF(IPMUnknown, FindInterface), 0},
+        {SLOT_OF(IPMUnknown, AddReference), 1},
+        {SLOT_OF(IPMUnknown, ReleaseReference), 2},
 
-        {"IPhonariData::FindInterface", Slot(&IPhonariData::FindInterface), 0},
-        {"IPhonariData::AddReference", Slot(&IPhonariData::AddReference), 1},
-        {"IPhonariData::ReleaseReference", Slot(&IPhonariData::ReleaseReference), 2},
-        {"IPhonariData::GetReadingKey", Slot(&IPhonariData::GetReadingKey), 3},
-        {"IPhonariData::GetPinyin", Slot(&IPhonariData::GetPinyin), 4},
-        {"IPhonariData::GetPinyinCapitalized", Slot(&IPhonariData::GetPinyinCapitalized), 5},
-        {"IPhonariData::GetPinyinUpper", Slot(&IPhonariData::GetPinyinUpper), 6},
-        {"IPhonariData::GetZhuyin", Slot(&IPhonariData::GetZhuyin), 7},
-        {"IPhonariData::GetStrokeCount", Slot(&IPhonariData::GetStrokeCount), 8},
+        {SLOT_OF(IPhonariData, FindInterface), 0},
+        {SLOT_OF(IPhonariData, AddReference), 1},
+        {SLOT_OF(IPhonariData, ReleaseReference), 2},
+        {SLOT_OF(IPhonariData, GetReadingKey), 3},
+        {SLOT_OF(IPhonariData, GetPinyin), 4},
+        {SLOT_OF(IPhonariData, GetPinyinCapitalized), 5},
+        {SLOT_OF(IPhonariData, GetPinyinUpper), 6},
+        {SLOT_OF(IPhonariData, GetZhuyin), 7},
+        {SLOT_OF(IPhonariData, GetStrokeCount), 8},
 
-        {"IStartupShutdownService::FindInterface", Slot(&IStartupShutdownService::FindInterface), 0},
-        {"IStartupShutdownService::AddReference", Slot(&IStartupShutdownService::AddReference), 1},
-        {"IStartupShutdownService::ReleaseReference", Slot(&IStartupShutdownService::ReleaseReference), 2},
-        {"IStartupShutdownService::Startup", Slot(&IStartupShutdownService::Startup), 3},
-        {"IStartupShutdownService::Shutdown", Slot(&IStartupShutdownService::Shutdown), 4},
+        {SLOT_OF(IStartupShutdownService, FindInterface), 0},
+        {SLOT_OF(IStartupShutdownService, AddReference), 1},
+        {SLOT_OF(IStartupShutdownService, ReleaseReference), 2},
+        {SLOT_OF(IStartupShutdownService, Startup), 3},
+        {SLOT_OF(IStartupShutdownService, Shutdown), 4},
 
-        {"IRegistry::FindInterface", Slot(&IRegistry::FindInterface), 0},
-        {"IRegistry::AddReference", Slot(&IRegistry::AddReference), 1},
-        {"IRegistry::ReleaseReference", Slot(&IRegistry::ReleaseReference), 2},
-        {"IRegistry::RegisterEntry", Slot(&IRegistry::RegisterEntry), 3},
-        {"IRegistry::RegisterFactory", Slot(&IRegistry::RegisterFactory), 4},
+        {SLOT_OF(IRegistry, FindInterface), 0},
+        {SLOT_OF(IRegistry, AddReference), 1},
+        {SLOT_OF(IRegistry, ReleaseReference), 2},
+        {SLOT_OF(IRegistry, RegisterEntry), 3},
+        {SLOT_OF(IRegistry, RegisterFactory), 4},
 
         // No base interface; the destructor and its deleting form follow in
         // slots 10 and 11.
-        {"IPlugIn::AnswerFirstQuery", Slot(&IPlugIn::AnswerFirstQuery), 0},
-        {"IPlugIn::AnswerSecondQuery", Slot(&IPlugIn::AnswerSecondQuery), 1},
-        {"IPlugIn::AnswerThirdQuery", Slot(&IPlugIn::AnswerThirdQuery), 2},
-        {"IPlugIn::AnswerFourthQuery", Slot(&IPlugIn::AnswerFourthQuery), 3},
-        {"IPlugIn::DoNothing", Slot(&IPlugIn::DoNothing), 4},
-        {"IPlugIn::GetStoredValue", Slot(&IPlugIn::GetStoredValue), 5},
-        {"IPlugIn::SetStoredValue", Slot(&IPlugIn::SetStoredValue), 6},
-        {"IPlugIn::SetUpResourceFile", Slot(&IPlugIn::SetUpResourceFile), 7},
-        {"IPlugIn::GetResourceFileCopy", Slot(&IPlugIn::GetResourceFileCopy), 8},
-        {"IPlugIn::RegisterFactories", Slot(&IPlugIn::RegisterFactories), 9},
+        {SLOT_OF(IPlugIn, AnswerFirstQuery), 0},
+        {SLOT_OF(IPlugIn, AnswerSecondQuery), 1},
+        {SLOT_OF(IPlugIn, AnswerThirdQuery), 2},
+        {SLOT_OF(IPlugIn, AnswerFourthQuery), 3},
+        {SLOT_OF(IPlugIn, DoNothing), 4},
+        {SLOT_OF(IPlugIn, GetStoredValue), 5},
+        {SLOT_OF(IPlugIn, SetStoredValue), 6},
+        {SLOT_OF(IPlugIn, SetUpResourceFile), 7},
+        {SLOT_OF(IPlugIn, GetResourceFileCopy), 8},
+        {SLOT_OF(IPlugIn, RegisterFactories), 9},
     };
     for (const auto& c : cases) EXPECT_EQ(c.slot, c.expected) << c.operation;
 }

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "Utf8.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -21,13 +23,8 @@ std::string Hex(std::uint32_t c) {
     return buffer;
 }
 
-std::string Utf8Of(std::uint32_t c) {
-    return {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-            static_cast<char>(0x80 | (c & 0x3F))};
-}
-
 std::string Row(std::uint32_t c) {
-    return "U+" + Hex(c) + "\t" + Utf8Of(c) + "\tyī\tYī\tYĪ\tㄧ\t1\tYI1,01;\n";
+    return "U+" + Hex(c) + "\t" + utf8::Encode(std::u32string(1, c)) + "\tyī\tYī\tYĪ\tㄧ\t1\tYI1,01;\n";
 }
 
 // Rows first .. first + count - 1, with line `replaceLine` (counted from 2,

@@ -10,6 +10,9 @@
 // the character column of a control character or line separator is empty.
 #include <dlfcn.h>
 #include <elf.h>
+#include <fcntl.h>
+#include <sys/auxv.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,9 +22,10 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
+#include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -98,10 +102,21 @@ struct Options {
     std::u32string text;
 };
 
+// The plug-in beside the program itself. The program's path comes from /proc,
+// or, where /proc cannot be read, from the path the program was started by,
+// which the working directory resolves as it did at the start. Without either
+// there is no default: the working directory never stands in for the
+// program's own.
 std::string DefaultPluginPath() {
     std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? kPluginFile : (self.parent_path() / kPluginFile).string();
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        const auto* started = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
+        if (started != nullptr) self = std::filesystem::canonical(started, error);
+        if (started == nullptr || error)
+            throw UsageError("cannot find the program's own directory; name the plug-in with --plugin");
+    }
+    return (self.parent_path() / kPluginFile).string();
 }
 
 Options ParseArguments(const std::vector<std::string>& args) {
@@ -141,40 +156,58 @@ struct LibraryCloser {
 };
 using Library = std::unique_ptr<void, LibraryCloser>;
 
+struct DescriptorCloser {
+    void operator()(const int* fd) const noexcept { close(*fd); }
+};
+
 // The loader maps a library's segments straight from its file, and touching a
 // mapped page beyond the end of a truncated file kills the process. So before
-// loading, check that the file is a 64-bit little-endian x86-64 shared object
-// whose program headers and loadable segments all lie inside it.
-bool IsCompleteSharedLibrary(const std::string& path) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) return false;
-    const auto size = static_cast<std::uint64_t>(file.tellg());
+// loading, check that the path names a file the program can read, and that
+// the file is a 64-bit little-endian x86-64 shared object whose program
+// headers and loadable segments all lie inside it. Throws UsageError naming
+// what is wrong.
+void CheckPlugInFile(const std::string& path, const std::string& quoted) {
+    const auto unreadable = [&quoted] {
+        return UsageError("plug-in " + quoted + " cannot be read: " + std::strerror(errno));
+    };
+    const auto incomplete = [&quoted] {
+        return UsageError("plug-in " + quoted + " is not a complete shared library for this machine");
+    };
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0) throw unreadable();
+    if (!S_ISREG(status.st_mode)) throw UsageError("plug-in " + quoted + " is not a file");
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw unreadable();
+    const std::unique_ptr<const int, DescriptorCloser> closer(&fd);
+    if (fstat(fd, &status) != 0) throw unreadable();
+    const auto size = static_cast<std::uint64_t>(status.st_size);
     // Whether the bytes [offset, offset + length) lie inside the file; the end
     // is never computed, so a huge offset or length cannot wrap around.
     const auto inside = [size](std::uint64_t offset, std::uint64_t length) {
         return length <= size && offset <= size - length;
     };
+    // Reads bytes the file holds; a short read means the file changed.
+    const auto readAt = [&](void* buffer, std::size_t length, std::uint64_t offset) {
+        const ssize_t got = pread(fd, buffer, length, static_cast<off_t>(offset));
+        if (got < 0) throw unreadable();
+        if (static_cast<std::size_t>(got) != length) throw incomplete();
+    };
     Elf64_Ehdr header;
-    if (!file.seekg(0).read(reinterpret_cast<char*>(&header), sizeof header)) return false;
+    if (!inside(0, sizeof header)) throw incomplete();
+    readAt(&header, sizeof header, 0);
     if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64 ||
         header.e_ident[EI_DATA] != ELFDATA2LSB || header.e_type != ET_DYN || header.e_machine != EM_X86_64 ||
         header.e_phentsize != sizeof(Elf64_Phdr) || !inside(header.e_phoff, header.e_phnum * sizeof(Elf64_Phdr)))
-        return false;
-    file.seekg(static_cast<std::streamoff>(header.e_phoff));
-    for (unsigned k = 0; k < header.e_phnum; ++k) {
-        Elf64_Phdr segment;
-        if (!file.read(reinterpret_cast<char*>(&segment), sizeof segment)) return false;
-        if (segment.p_type == PT_LOAD && !inside(segment.p_offset, segment.p_filesz)) return false;
-    }
-    return true;
+        throw incomplete();
+    std::vector<Elf64_Phdr> segments(header.e_phnum);
+    readAt(segments.data(), segments.size() * sizeof(Elf64_Phdr), header.e_phoff);
+    for (const Elf64_Phdr& segment : segments)
+        if (segment.p_type == PT_LOAD && !inside(segment.p_offset, segment.p_filesz)) throw incomplete();
 }
 
 Library LoadPlugIn(const std::string& path, IPlugIn*& plugIn) {
     const std::string quoted = "\"" + Echo(path) + "\"";
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) throw UsageError("plug-in " + quoted + " is not a file");
-    if (!IsCompleteSharedLibrary(path))
-        throw UsageError("plug-in " + quoted + " is not a complete shared library for this machine");
+    CheckPlugInFile(path, quoted);
     Library library(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL));
     if (!library) {
         // The loader's message starts with the path, which is echoed already.
@@ -213,26 +246,44 @@ void WriteOutput(const std::string& out) {
         throw std::runtime_error(std::string("cannot write the output: ") + std::strerror(errno));
 }
 
-int Run(const Options& options) {
+// Prints the readings options ask for. task names what is being done, for the
+// message if the memory runs out.
+int Run(const Options& options, const char*& task) {
+    task = "loading the plug-in";
     IPlugIn* plugIn = nullptr;
     Library library = LoadPlugIn(options.pluginPath, plugIn);
+    const auto noService = [&options](const std::string& reason) {
+        return UsageError("plug-in \"" + Echo(options.pluginPath) + "\" provides no reading-data service: " + reason);
+    };
 
     standin::Registry registry;
     standin::ExecutionContext context(&registry);
     standin::SetExecutionContextSession(&context);
-    plugIn->RegisterFactories(kPluginID);
-
-    std::string out;
-    {
-        standin::OwnerObject owner(registry, kRubydataImpl, kIID_IPHONARIDATA);
-        auto* data = static_cast<IPhonariData*>(owner.FindInterface(kIID_IPHONARIDATA));
-        if (options.dump) {
-            for (CodePoint c = kFirstCodePoint; c <= kLastCodePoint; ++c) PrintRow(out, *data, c);
-        } else {
-            for (char32_t c : options.text) PrintRow(out, *data, c);
-        }
-        data->ReleaseReference();
+    std::optional<standin::OwnerObject> owner;
+    try {
+        task = "registering the plug-in";
+        plugIn->RegisterFactories(kPluginID);
+        task = "building the reading table";
+        owner.emplace(registry, kRubydataImpl, kIID_IPHONARIDATA);
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw noService(Echo(e.what()));
+    } catch (...) {
+        throw noService("an exception of unknown type");
     }
+    auto* data = static_cast<IPhonariData*>(owner->FindInterface(kIID_IPHONARIDATA));
+    if (data == nullptr) throw noService("its factory made no object");
+
+    task = "printing the readings";
+    std::string out;
+    if (options.dump) {
+        for (CodePoint c = kFirstCodePoint; c <= kLastCodePoint; ++c) PrintRow(out, *data, c);
+    } else {
+        for (char32_t c : options.text) PrintRow(out, *data, c);
+    }
+    data->ReleaseReference();
+    owner.reset();
     standin::SetExecutionContextSession(nullptr);
     WriteOutput(out);
     return 0;
@@ -241,8 +292,12 @@ int Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const char* task = "reading the arguments";
     try {
-        return Run(ParseArguments(std::vector<std::string>(argv + 1, argv + argc)));
+        return Run(ParseArguments(std::vector<std::string>(argv + 1, argv + argc)), task);
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "phonari-host: the memory ran out while %s\n", task);
+        return 1;
     } catch (const UsageError& e) {
         std::cerr << "phonari-host: " << e.what() << '\n';
         return 2;

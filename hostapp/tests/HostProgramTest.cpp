@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -36,11 +37,14 @@ std::string ReadFile(const fs::path& path) {
     return text.str();
 }
 
-// Where the program runs and where its standard output goes; by default the
-// test's working directory and a file read back into Result::out.
+// How the program runs: where, where its standard output goes (by default a
+// file read back into Result::out), the path it is started by, and a command
+// that runs the program's command line given after it.
 struct Child {
     fs::path directory{};
     fs::path output{};
+    std::string program = PHONARI_HOST;
+    std::vector<std::string> wrapper{};
 };
 
 Result RunHost(const std::vector<std::string>& args, const Child& child = {}) {
@@ -53,13 +57,14 @@ Result RunHost(const std::vector<std::string>& args, const Child& child = {}) {
     if (!child.directory.empty()) posix_spawn_file_actions_addchdir_np(&actions, child.directory.c_str());
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::vector<std::string> all{PHONARI_HOST};
+    std::vector<std::string> all = child.wrapper;
+    all.push_back(child.program);
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid;
-    const int spawned = posix_spawn(&pid, PHONARI_HOST, &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     EXPECT_EQ(spawned, 0);
     int status = 0;
@@ -80,6 +85,13 @@ struct Scratch {
         return dir / name;
     }
 };
+
+// Runs the program's command line as an unprivileged user, where the test
+// runs as root, who may read any file.
+std::vector<std::string> Unprivileged() {
+    if (geteuid() != 0) return {};
+    return {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+}
 
 // prefix followed by text so many times.
 std::string Repeated(std::string_view text, int times, std::string prefix = "") {
@@ -117,26 +129,32 @@ std::string FileRows() {
 }
 
 TEST(HostProgram, PrintsTheReadingsOfItsText) {
-    const Result r = RunHost({"一么", "乬a"});
+    // U+0800 and U+10000: the smallest three- and four-byte forms.
+    const Result r = RunHost({"一么", "乬a", "\u0800\U00010000"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out,
               "U+4E00\t一\tyī\tYī\tYĪ\tㄧ\t1\tYI1,01;\n"
               "U+4E48\t么\tme\tMe\tME\t·ㄇㄜ\t3\tME5,03;\n"
               "U+4E6C\t乬\tnone\tNone\tNONE\t.ㄋㄨㄥ\t5\tNONE5,05;\n"
-              "U+0061\ta\t\t\t\t\t\t\n");
+              "U+0061\ta\t\t\t\t\t\t\n"
+              "U+0800\t\u0800\t\t\t\t\t\t\n"
+              "U+10000\t\U00010000\t\t\t\t\t\t\n");
     EXPECT_EQ(r.err, "");
 }
 
 TEST(HostProgram, LeavesTheCharacterColumnOfControlsEmpty) {
-    const Result r = RunHost({"\t一\n\r\u0085\u2028"});
+    const Result r = RunHost({"\t一\n\r\x7F\u0085\u009F\u2028\u2029"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out,
               "U+0009\t\t\t\t\t\t\t\n"
               "U+4E00\t一\tyī\tYī\tYĪ\tㄧ\t1\tYI1,01;\n"
               "U+000A\t\t\t\t\t\t\t\n"
               "U+000D\t\t\t\t\t\t\t\n"
+              "U+007F\t\t\t\t\t\t\t\n"
               "U+0085\t\t\t\t\t\t\t\n"
-              "U+2028\t\t\t\t\t\t\t\n");
+              "U+009F\t\t\t\t\t\t\t\n"
+              "U+2028\t\t\t\t\t\t\t\n"
+              "U+2029\t\t\t\t\t\t\t\n");
 }
 
 TEST(HostProgram, DumpPrintsEveryRowOfTheTableFiles) {
@@ -172,9 +190,39 @@ TEST(HostProgram, DumpHasThePinnedDigest) {
 }
 
 TEST(HostProgram, TakesThePlugInFromItsOption) {
-    const Result r = RunHost({"--plugin", PHONARI_PLUGIN, "丁"});
-    EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out, "U+4E01\t丁\tdīng\tDīng\tDĪNG\tㄉㄧㄥ\t2\tDING1,02;\n");
+    // A copy that ends exactly where its last loadable segment ends is whole.
+    const Scratch scratch;
+    const std::string plugIn = ReadFile(PHONARI_PLUGIN);
+    const fs::path loadedPart = scratch.Write("loaded.so", plugIn.substr(0, LoadedExtent(plugIn)));
+    for (const std::string& path : {std::string(PHONARI_PLUGIN), loadedPart.string()}) {
+        const Result r = RunHost({"--plugin", path, "丁"});
+        EXPECT_EQ(r.exitCode, 0) << path << ": " << r.err;
+        EXPECT_EQ(r.out, "U+4E01\t丁\tdīng\tDīng\tDĪNG\tㄉㄧㄥ\t2\tDING1,02;\n") << path;
+    }
+}
+
+// Without /proc the program still takes the plug-in beside itself, whether it
+// was started by an absolute or a relative path, and never the file of that
+// name in the working directory. Hiding /proc takes a mount namespace, which
+// only a privileged user may make.
+TEST(HostProgram, TakesThePlugInBesideItselfWithoutProc) {
+    if (std::system("unshare -m sh -c 'mount -t tmpfs none /proc' 2>/dev/null") != 0)
+        GTEST_SKIP() << "cannot make a mount namespace here";
+    const Scratch scratch;
+    scratch.Write("libPhonari2024.so", "not a library\n");
+    // The loader finds the host library by the program's directory, which it
+    // too reads from /proc; the leak checker, if built in, needs /proc.
+    const std::vector<std::string> withoutProc = {
+        "unshare", "-m", "sh", "-c",
+        "mount -t tmpfs none /proc && LD_LIBRARY_PATH=\"${1%/*}\" ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" "
+        "exec \"$@\"",
+        "sh"};
+    for (const std::string& program :
+         {std::string(PHONARI_HOST), fs::relative(PHONARI_HOST, scratch.dir).string()}) {
+        const Result r = RunHost({"丁"}, {.directory = scratch.dir, .program = program, .wrapper = withoutProc});
+        EXPECT_EQ(r.exitCode, 0) << program << ": " << r.err;
+        EXPECT_EQ(r.out, "U+4E01\t丁\tdīng\tDīng\tDĪNG\tㄉㄧㄥ\t2\tDING1,02;\n") << program;
+    }
 }
 
 TEST(HostProgram, RejectsBadInputWithOneLine) {
@@ -186,6 +234,12 @@ TEST(HostProgram, RejectsBadInputWithOneLine) {
     const auto cut = [&](std::size_t size) {
         return scratch.Write("cut-" + std::to_string(size) + ".so", plugIn.substr(0, size)).string();
     };
+    const std::string unreadable = scratch.Write("unreadable.so", plugIn).string();
+    fs::permissions(unreadable, fs::perms::none);
+    const std::string dangling = (scratch.dir / "dangling.so").string();
+    fs::create_symlink("nowhere.so", dangling);
+    const std::string loop = (scratch.dir / "loop.so").string();
+    fs::create_symlink("loop.so", loop);
     const struct {
         std::vector<std::string> args;
         std::string message;
@@ -201,6 +255,8 @@ TEST(HostProgram, RejectsBadInputWithOneLine) {
         {{"\xF0\x8F\xBF\xBF"}, "argument 1 is not valid UTF-8 (byte 0)"},  // overlong, four bytes
         {{"\xF4\x90\x80\x80"}, "argument 1 is not valid UTF-8 (byte 0)"},  // U+110000
         {{"a\xF0\x9F\x98"}, "argument 1 is not valid UTF-8 (byte 1)"},     // four bytes cut after three
+        {{"\xFC\x80\x80\x80"}, "argument 1 is not valid UTF-8 (byte 0)"},  // lead byte F8 to FF
+        {{"\xC3\xC3"}, "argument 1 is not valid UTF-8 (byte 0)"},          // a lead byte for a trail byte
         {{"一", "\x80"}, "argument 2 is not valid UTF-8 (byte 0)"},
         {{""}, "argument 1 is empty"},
         {{"一", ""}, "argument 2 is empty"},
@@ -209,14 +265,27 @@ TEST(HostProgram, RejectsBadInputWithOneLine) {
         {{"--verbose"}, "unknown option \"--verbose\""},
         {{"-x\ny"}, R"(unknown option "-x\ny")"},
         {{"-\x1B[31m中\\\xFF\u2028"}, R"(unknown option "-\x1B[31m中\\\xFF\xE2\x80\xA8")"},
+        {{"-क"}, "unknown option \"-क\""},  // a three-byte character below U+1000
         {{Repeated("中", 100, "-")}, Repeated("中", 66, "unknown option \"-") + "…\""},  // 200 bytes at most
+        {{Repeated("a", 199, "-")}, Repeated("a", 199, "unknown option \"-") + "\""},   // 200 bytes, whole
+        {{Repeated("a", 200, "-")}, Repeated("a", 199, "unknown option \"-") + "…\""},  // 201 bytes, cut
         {{"--plugin"}, "--plugin needs a path"},
         {{"--plugin", ""}, "--plugin needs a path"},
-        {{"--plugin", "/nonexistent/a\nb.so", "一"}, R"(plug-in "/nonexistent/a\nb.so" is not a file)"},
-        {{"--plugin", "/nonexistent/libPhonari2024.so", "一"}, "plug-in \"/nonexistent/libPhonari2024.so\" is not a file"},
+        {{"--plugin", "/nonexistent/a\nb.so", "一"},
+         R"(plug-in "/nonexistent/a\nb.so" cannot be read: No such file or directory)"},
+        {{"--plugin", dangling, "一"}, "cannot be read: No such file or directory"},
+        {{"--plugin", loop, "一"}, "cannot be read: Too many levels of symbolic links"},
+        {{"--plugin", unreadable, "一"}, "cannot be read: Permission denied", 2, {.wrapper = Unprivileged()}},
+        {{"--plugin", scratch.dir.string(), "一"}, "is not a file"},
+        {{"--plugin", "/dev/null", "一"}, "plug-in \"/dev/null\" is not a file"},
         {{"--plugin", notALibrary.string(), "一"}, "is not a complete shared library for this machine"},
         {{"--plugin", PHONARI_HOST_LIBRARY, "一"}, "has no GetPlugIn"},
         {{"--plugin", PHONARI_HOST, "一"}, "cannot load plug-in"},  // whole, but an executable
+        // Plug-ins that load but serve no reading data.
+        {{"--plugin", PHONARI_STUB_NO_FACTORY, "一"},
+         "provides no reading-data service: no factory registered for the implementation ID"},
+        {{"--plugin", PHONARI_STUB_NULL_OBJECT, "一"}, "provides no reading-data service: its factory made no object"},
+        {{"--plugin", PHONARI_STUB_THROWS, "一"}, R"(provides no reading-data service: stub refuses\nto register)"},
         // A bare name is the file in the working directory, not one the loader would find.
         {{"--plugin", "libPhonari2024.so", "一"}, "plug-in \"./libPhonari2024.so\" is not a complete shared library", 2,
          {.directory = scratch.dir}},
@@ -229,6 +298,11 @@ TEST(HostProgram, RejectsBadInputWithOneLine) {
         {{"--plugin", cut(loaded - 1), "一"}, "is not a complete shared library"},  // one byte short
         {{"--dump"}, "cannot write the output: No space left on device", 1, {.output = "/dev/full"}},
         {{"一"}, "cannot write the output: No space left on device", 1, {.output = "/dev/full"}},
+#if !defined(__SANITIZE_ADDRESS__)
+        // Room for the program and the plug-in, not for the table. The address
+        // sanitizer reserves far more address space than any such limit.
+        {{"一"}, "the memory ran out while ", 1, {.wrapper = {"prlimit", "--as=10752000"}}},
+#endif
     };
     for (const auto& c : cases) {
         const Result r = RunHost(c.args, c.child);

@@ -11,12 +11,18 @@
 // and the six stored strings in ReadingField order. The files given to index
 // and flat must follow each other without gap or overlap. Any fault in a file
 // stops the build with "file:line: what is wrong".
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -95,13 +101,40 @@ void CheckField(int field, const std::u32string& value) {
         throw std::invalid_argument("kReadingKey is not ASCII");
 }
 
+// The whole of a file. A read that fails throws with the system's reason, so
+// that a failing disk or a directory never passes for a short file.
+struct DescriptorCloser {
+    void operator()(const int* fd) const noexcept { close(*fd); }
+};
+
+// The whole of a file. A read that fails throws with the system's reason, so
+// that a failing disk or a directory never passes for a short file.
+std::string ReadWhole(const std::string& path) {
+    const auto unreadable = [&path] { return std::runtime_error(path + ": cannot be read: " + std::strerror(errno)); };
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw unreadable();
+    const std::unique_ptr<const int, DescriptorCloser> closer(&fd);
+    std::string text;
+    char buffer[1 << 16];
+    for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) != 0;) {
+        if (got > 0)
+            text.append(buffer, static_cast<std::size_t>(got));
+        else if (errno != EINTR)
+            throw unreadable();
+    }
+    return text;
+}
+
 RowFile ReadRowFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error(path + ": cannot be read");
+    const std::string text = ReadWhole(path);
+    if (text.empty()) throw std::runtime_error(path + ": is empty");
+    if (text.starts_with("\xEF\xBB\xBF")) throw Fault(path, 1, "starts with a byte-order mark");
     RowFile file{path, {}};
-    std::string line;
     std::size_t number = 0;
-    while (std::getline(in, line)) {
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string line = text.substr(start, end - start);
+        start = end + 1;
         ++number;
         // Checked first: the CR of a CRLF line end would otherwise show as a
         // wrong header or as a control character in the last column.
@@ -165,12 +198,16 @@ std::string Literal(const std::u32string& value, bool wide) {
     return out + '"';
 }
 
+// Leaves an existing regular file that holds text already untouched, so that
+// the build does not compile it again. Anything else is just written: reading
+// a device or a FIFO first could block or never end.
 void WriteIfChanged(const std::string& path, const std::string& text) {
-    std::ifstream old(path, std::ios::binary);
-    if (old) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error)) {
+        std::ifstream old(path, std::ios::binary);
         std::stringstream current;
         current << old.rdbuf();
-        if (current.str() == text) return;
+        if (old && current.str() == text) return;
     }
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;

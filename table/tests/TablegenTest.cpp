@@ -1,8 +1,11 @@
 // The generator turns a well-formed row file into fill blocks and stops the
 // build on a malformed one with the file, the line and what is wrong.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -61,9 +64,11 @@ protected:
         std::ofstream(dir_ / name, std::ios::binary) << text;
         return dir_ / name;
     }
-    Result Run(const std::string& arguments) const {
+    // Runs the generator with arguments; before, if given, is a shell command
+    // prefix such as a limit or an environment variable.
+    Result Run(const std::string& arguments, const std::string& before = "") const {
         const std::string command =
-            std::string(PHONARI_TABLEGEN) + " " + arguments + " 2>" + (dir_ / "errors.txt").string();
+            before + PHONARI_TABLEGEN + " " + arguments + " 2>" + (dir_ / "errors.txt").string();
         const int status = std::system(command.c_str());
         std::stringstream errors;
         errors << std::ifstream(dir_ / "errors.txt").rdbuf();
@@ -96,9 +101,9 @@ TEST_F(Tablegen, WritesStraightLineFillBlocks) {
 }
 
 TEST_F(Tablegen, WritesNoTextOfTheFileAsCode) {
-    // A "??=" would be read as '#' wherever trigraphs are on; a line break in
-    // the file name would end its comment.
-    const fs::path rows = Write("rows\n#error injected\n.tsv",
+    // A "??=" would be read as '#' wherever trigraphs are on; a line feed or
+    // a carriage return in the file name would end its comment.
+    const fs::path rows = Write("rows\n#error injected\r.tsv",
                                 Rows(0x4E00, 100, 2, "U+4E00\t一\tyī\tYī\tYĪ\tㄧ\t1\tYI1\?\?=01;\n"));
     ASSERT_EQ(Run("source '" + rows.string() + "' " + (dir_ / "out.cpp").string()).status, 0);
     ASSERT_EQ(Run("flat " + (dir_ / "flat.cpp").string() + " '" + rows.string() + "'").status, 0);
@@ -116,6 +121,8 @@ TEST_F(Tablegen, RejectsMalformedFiles) {
         std::string text;
         std::string message;
     } cases[] = {
+        {"nothing", "", ": is empty"},
+        {"bom", "\xEF\xBB\xBF" + Rows(0x4E00, 100), ":1: starts with a byte-order mark"},
         {"header", "code_point\tcharacter\n" + Rows(0x4E00, 100).substr(kHeader.size()), ":1: the header line"},
         {"columns", Rows(0x4E00, 100, 3, "U+4E01\t丁\tdīng\tDīng\tDĪNG\t2\tDING1,02;\n"), ":3: 7 columns instead of 8"},
         {"nine", Rows(0x4E00, 100, 2, "U+4E00\t一\tyī\tYī\tYĪ\tㄧ\t1\tYI1,01;\tYI1,01;\n"), ":2: 9 columns instead of 8"},
@@ -125,6 +132,7 @@ TEST_F(Tablegen, RejectsMalformedFiles) {
         {"character", Rows(0x4E00, 100, 2, "U+4E00\t丁\tyī\tYī\tYĪ\tㄧ\t1\tYI1,01;\n"), ":2: the character is not U+4E00"},
         {"empty", Rows(0x4E00, 100, 4, "U+4E02\t丂\tkǎo\tKǎo\tKǍO\t\t2\tKAO3,02;\n"), ":4: kZhuyin is empty"},
         {"space", Rows(0x4E00, 100, 2, "U+4E00\t一\tyī \tYī\tYĪ\tㄧ\t1\tYI1,01;\n"), ":2: kPinyin holds a space"},
+        {"c1", Rows(0x4E00, 100, 2, "U+4E00\t一\tyī\tYī\u009F\tYĪ\tㄧ\t1\tYI1,01;\n"), ":2: kPinyinCapitalized holds a space"},
         {"strokes", Rows(0x4E00, 100, 2, "U+4E00\t一\tyī\tYī\tYĪ\tㄧ\t１\tYI1,01;\n"), ":2: kStrokeCount is not ASCII"},
         {"key", Rows(0x4E00, 100, 2, "U+4E00\t一\tyī\tYī\tYĪ\tㄧ\t1\tYĪ1,01;\n"), ":2: kReadingKey is not ASCII"},
         {"utf8", Rows(0x4E00, 100, 2, "U+4E00\t一\ty\xC4\tYī\tYĪ\tㄧ\t1\tYI1,01;\n"), ":2: invalid UTF-8 at byte 1 of kPinyin"},
@@ -142,6 +150,37 @@ TEST_F(Tablegen, RejectsMalformedFiles) {
         EXPECT_NE(result.status, 0) << c.what;
         EXPECT_NE(result.errors.find(rows.string() + c.message), std::string::npos) << c.what << ": " << result.errors;
     }
+}
+
+TEST_F(Tablegen, ReportsFilesItCannotReadOrWrite) {
+    // A directory fails to read as a failing disk does, after it opened.
+    const Result directory = Run("source " + dir_.string() + " " + (dir_ / "out.cpp").string());
+    EXPECT_NE(directory.status, 0);
+    EXPECT_NE(directory.errors.find(dir_.string() + ": cannot be read: Is a directory"), std::string::npos)
+        << directory.errors;
+
+    // An output that is not a regular file is written without being read
+    // first: /dev/full reads without end, so a regression must hit a memory
+    // limit (the address sanitizer reserves more address space than any
+    // limit on it allows, and checks its own).
+    const std::string rows = Write("rows.tsv", Rows(0x4E00, 100)).string();
+#if defined(__SANITIZE_ADDRESS__)
+    const std::string memoryLimit = "ASAN_OPTIONS=\"$ASAN_OPTIONS:hard_rss_limit_mb=512\" ";
+#else
+    const std::string memoryLimit = "ulimit -v 1048576; ";
+#endif
+    const Result full = Run("source " + rows + " /dev/full", memoryLimit);
+    EXPECT_NE(full.status, 0);
+    EXPECT_EQ(full.errors, "tablegen: /dev/full: cannot be written\n");
+
+    // A FIFO with a reader gets the source; reading it first would block.
+    ASSERT_EQ(Run("source " + rows + " " + (dir_ / "out.cpp").string()).status, 0);
+    const std::string fifo = (dir_ / "fifo").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string command = "timeout 60 cat " + fifo + " >" + (dir_ / "received").string() + " & timeout 60 " +
+                                PHONARI_TABLEGEN + " source " + rows + " " + fifo + "; status=$?; wait; exit $status";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_TRUE(Read("received") == Read("out.cpp"));
 }
 
 TEST_F(Tablegen, RejectsFilesThatDoNotFollowEachOther) {

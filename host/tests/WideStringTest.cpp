@@ -15,12 +15,15 @@ TEST(WideString, TakesLiteralsUpToTheTerminatorOrTheCount) {
         {WideString(L"yī", 0x7FFFFFFF), U"yī"},
         {WideString(L"ㄐㄧㄚㄌㄨㄣˊ", 0x7FFFFFFF), U"ㄐㄧㄚㄌㄨㄣˊ"},
         {WideString(L"abc", 2), U"ab"},
+        {WideString(L"abc", 0), U""},
+        {WideString("abc", 0), U""},
         {WideString(L"", 0x7FFFFFFF), U""},
         {WideString("YI1,01;", -1), U"YI1,01;"},
         {WideString("NONE5,05;", 4), U"NONE"},
         {WideString("\xE9", -1), U"\u00E9"},  // a byte stays one character
         {WideString(L"a very long string beyond the inline buffer", 0x7FFFFFFF),
          U"a very long string beyond the inline buffer"},
+        {WideString(L"a very long string beyond the inline buffer", 12), U"a very long "},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.value.view(), c.expected);
@@ -73,6 +76,17 @@ TEST(WideString, LiveCountsReturnWhereTheyWere) {
         WideString assigned;
         assigned = longer;
         expectLive(5, 3);
+    }
+    expectLive(0, 0);
+
+    // Assigning over a long string returns its character block.
+    {
+        const WideString other(L"another string longer than eleven", 0x7FFFFFFF);
+        WideString target(L"a string longer than eleven characters", 0x7FFFFFFF);
+        target = other;
+        expectLive(2, 2);
+        target = WideString(L"short", 0x7FFFFFFF);
+        expectLive(2, 1);
     }
     expectLive(0, 0);
 

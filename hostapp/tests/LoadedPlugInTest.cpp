@@ -92,4 +92,11 @@ TEST_F(LoadedPlugIn, UnloadDeletesTheResourceFileObject) {
     EXPECT_EQ(standin::GetCounters().liveFiles, files);
 }
 
+TEST_F(LoadedPlugIn, UnloadWithoutAResourceFileDeletesNothing) {
+    const auto files = standin::GetCounters().liveFiles;
+    dlclose(library_);
+    library_ = nullptr;
+    EXPECT_EQ(standin::GetCounters().liveFiles, files);
+}
+
 }  // namespace

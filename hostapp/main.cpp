@@ -179,7 +179,6 @@ void CheckPlugInFile(const std::string& path, const std::string& quoted) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw unreadable();
     const std::unique_ptr<const int, DescriptorCloser> closer(&fd);
-    if (fstat(fd, &status) != 0) throw unreadable();
     const auto size = static_cast<std::uint64_t>(status.st_size);
     // Whether the bytes [offset, offset + length) lie inside the file; the end
     // is never computed, so a huge offset or length cannot wrap around.
@@ -193,7 +192,6 @@ void CheckPlugInFile(const std::string& path, const std::string& quoted) {
         if (static_cast<std::size_t>(got) != length) throw incomplete();
     };
     Elf64_Ehdr header;
-    if (!inside(0, sizeof header)) throw incomplete();
     readAt(&header, sizeof header, 0);
     if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64 ||
         header.e_ident[EI_DATA] != ELFDATA2LSB || header.e_type != ET_DYN || header.e_machine != EM_X86_64 ||

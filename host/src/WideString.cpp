@@ -60,7 +60,7 @@ void WideString::Release() noexcept {
 }
 
 // Builds the string from text, up to its terminator and at most count
-// characters; Widen turns one unit of text into a character. Short strings
+// characters; widen turns one unit of text into a character. Short strings
 // are copied while they are measured.
 template <class Unit>
 void WideString::Build(const Unit* text, std::uint32_t limit) {

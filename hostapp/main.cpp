@@ -9,31 +9,26 @@
 // tab-separated; a character the table does not hold has empty fields, and
 // the character column of a control character or line separator is empty.
 #include <dlfcn.h>
-#include <elf.h>
-#include <fcntl.h>
 #include <sys/auxv.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <filesystem>
 #include <iostream>
-#include <memory>
 #include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "IPhonariData.h"
 #include "IPlugIn.h"
+#include "Message.h"
 #include "PhonariIDs.h"
+#include "PlugInFile.h"
 #include "StandIn.h"
 #include "Utf8.h"
 
@@ -42,75 +37,74 @@ namespace {
 constexpr PluginID kPluginID = 0x1E5D;
 constexpr const char* kPluginFile = "libPhonari2024.so";
 constexpr const char* kUsage = "usage: phonari-host [--plugin PATH] (--dump | TEXT...)";
+constexpr const char* kHelp =
+    "usage: phonari-host [--plugin PATH] (--dump | TEXT...)\n"
+    "Prints the readings of each character of TEXT, one line each.\n"
+    "  --plugin PATH  load the plug-in library PATH, not libPhonari2024.so beside the program\n"
+    "  --dump         print every row the reading table holds, in code point order\n"
+    "  --             take every argument after it as TEXT\n"
+    "  --help         print this help\n";
 
-// A failure reported to the user as one line.
-class UsageError : public std::runtime_error {
-    using std::runtime_error::runtime_error;
+// What the program is doing, where the terminate handler can read it: the
+// step names what the memory ran out for, and the plug-in is the one to
+// blame when it throws where no exception can be caught.
+struct Progress {
+    const char* task = "reading the arguments";
+    std::string plugIn;  // quoted and echoed; empty until it is named
 };
+Progress gProgress;
 
-// Characters that would break a line or upset a terminal: the C0 and C1
-// controls, DEL, and the line and paragraph separators.
-constexpr bool IsControl(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
-}
+constexpr const char* kNoService = " provides no reading-data service: ";
 
-// A byte that cannot be echoed as it is, in escaped form.
-std::string EscapedByte(unsigned char b) {
-    switch (b) {
-        case '\n': return "\\n";
-        case '\t': return "\\t";
-        case '\r': return "\\r";
-        case '\\': return "\\\\";
-        default: break;
-    }
-    char hex[5];
-    std::snprintf(hex, sizeof hex, "\\x%02X", b);
-    return hex;
-}
-
-// Text from the command line or the loader as it is echoed in a one-line
-// message: printable UTF-8 stays as it is, a backslash and each byte of a
-// control character or of invalid UTF-8 are escaped. A long echo keeps its
-// first 200 bytes, never part of a character or an escape, and ends in "…".
-std::string Echo(std::string_view text) {
-    constexpr std::size_t kMaxBytes = 200;
-    std::string echo;
-    for (std::size_t i = 0; i < text.size();) {
-        // The sequence its lead byte announces, if the strict decoder takes it.
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-        std::u32string decoded;
-        std::size_t offset = 0;
-        const bool valid = utf8::Decode(text.substr(i, length), decoded, offset);
-        const std::string_view bytes = text.substr(i, valid ? length : 1);
-        std::string piece;
-        if (!valid || IsControl(decoded[0]) || decoded[0] == U'\\') {
-            for (const char b : bytes) piece += EscapedByte(static_cast<unsigned char>(b));
-        } else {
-            piece = bytes;
+// Ends the program where an exception cannot be caught: when the runtime
+// could not even allocate the exception for memory that ran out, or when a
+// plug-in threw through the loader (from a static constructor) or through a
+// destructor (from its destroy function). Prints one line without
+// allocating, unless it must echo a plug-in's message.
+[[noreturn]] void StopAtOnce() noexcept {
+    std::string echoed;
+    const char* reason = nullptr;
+    try {
+        if (const std::exception_ptr thrown = std::current_exception()) std::rethrow_exception(thrown);
+    } catch (const std::bad_alloc&) {
+    } catch (const std::exception& e) {
+        try {
+            echoed = Echo(e.what());
+            reason = echoed.c_str();
+        } catch (...) {
+            reason = "an exception whose message cannot be shown";
         }
-        if (echo.size() + piece.size() > kMaxBytes) return echo + "…";
-        echo += piece;
-        i += bytes.size();
+    } catch (...) {
+        reason = "an exception of unknown type";
     }
-    return echo;
+    if (reason == nullptr) {
+        std::fprintf(stderr, "phonari-host: the memory ran out while %s\n", gProgress.task);
+        _exit(1);
+    }
+    std::fprintf(stderr, "phonari-host: plug-in %s%s%s\n", gProgress.plugIn.c_str(), kNoService, reason);
+    _exit(2);
 }
 
 struct Options {
     std::string pluginPath;
     bool dump = false;
+    bool help = false;
     std::u32string text;
 };
 
 // The plug-in beside the program itself. The program's path comes from /proc,
 // or, where /proc cannot be read, from the path the program was started by,
-// which the working directory resolves as it did at the start. Without either
-// there is no default: the working directory never stands in for the
+// which the working directory resolves as it did at the start. Started as
+// "ld.so PROGRAM", the kernel ran the loader, which /proc names then; the
+// loader gives the path the program was started by in its place, and AT_BASE,
+// where the kernel put the loader it ran for the program, is 0. Without a
+// path there is no default: the working directory never stands in for the
 // program's own.
 std::string DefaultPluginPath() {
     std::error_code error;
-    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) {
+    std::filesystem::path self;
+    if (getauxval(AT_BASE) != 0) self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (self.empty()) {
         const auto* started = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
         if (started != nullptr) self = std::filesystem::canonical(started, error);
         if (started == nullptr || error)
@@ -126,6 +120,9 @@ Options ParseArguments(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         if (!textOnly && arg == "--") {
             textOnly = true;
+        } else if (!textOnly && arg == "--help") {
+            options.help = true;
+            return options;
         } else if (!textOnly && arg == "--plugin") {
             if (i + 1 == args.size() || args[i + 1].empty()) throw UsageError("--plugin needs a path");
             options.pluginPath = args[++i];
@@ -151,75 +148,6 @@ Options ParseArguments(const std::vector<std::string>& args) {
     return options;
 }
 
-struct LibraryCloser {
-    void operator()(void* handle) const noexcept { dlclose(handle); }
-};
-using Library = std::unique_ptr<void, LibraryCloser>;
-
-struct DescriptorCloser {
-    void operator()(const int* fd) const noexcept { close(*fd); }
-};
-
-// The loader maps a library's segments straight from its file, and touching a
-// mapped page beyond the end of a truncated file kills the process. So before
-// loading, check that the path names a file the program can read, and that
-// the file is a 64-bit little-endian x86-64 shared object whose program
-// headers and loadable segments all lie inside it. Throws UsageError naming
-// what is wrong.
-void CheckPlugInFile(const std::string& path, const std::string& quoted) {
-    const auto unreadable = [&quoted] {
-        return UsageError("plug-in " + quoted + " cannot be read: " + std::strerror(errno));
-    };
-    const auto incomplete = [&quoted] {
-        return UsageError("plug-in " + quoted + " is not a complete shared library for this machine");
-    };
-    struct stat status;
-    if (stat(path.c_str(), &status) != 0) throw unreadable();
-    if (!S_ISREG(status.st_mode)) throw UsageError("plug-in " + quoted + " is not a file");
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw unreadable();
-    const std::unique_ptr<const int, DescriptorCloser> closer(&fd);
-    const auto size = static_cast<std::uint64_t>(status.st_size);
-    // Whether the bytes [offset, offset + length) lie inside the file; the end
-    // is never computed, so a huge offset or length cannot wrap around.
-    const auto inside = [size](std::uint64_t offset, std::uint64_t length) {
-        return length <= size && offset <= size - length;
-    };
-    // Reads bytes the file holds; a short read means the file changed.
-    const auto readAt = [&](void* buffer, std::size_t length, std::uint64_t offset) {
-        const ssize_t got = pread(fd, buffer, length, static_cast<off_t>(offset));
-        if (got < 0) throw unreadable();
-        if (static_cast<std::size_t>(got) != length) throw incomplete();
-    };
-    Elf64_Ehdr header;
-    readAt(&header, sizeof header, 0);
-    if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64 ||
-        header.e_ident[EI_DATA] != ELFDATA2LSB || header.e_type != ET_DYN || header.e_machine != EM_X86_64 ||
-        header.e_phentsize != sizeof(Elf64_Phdr) || !inside(header.e_phoff, header.e_phnum * sizeof(Elf64_Phdr)))
-        throw incomplete();
-    std::vector<Elf64_Phdr> segments(header.e_phnum);
-    readAt(segments.data(), segments.size() * sizeof(Elf64_Phdr), header.e_phoff);
-    for (const Elf64_Phdr& segment : segments)
-        if (segment.p_type == PT_LOAD && !inside(segment.p_offset, segment.p_filesz)) throw incomplete();
-}
-
-Library LoadPlugIn(const std::string& path, IPlugIn*& plugIn) {
-    const std::string quoted = "\"" + Echo(path) + "\"";
-    CheckPlugInFile(path, quoted);
-    Library library(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL));
-    if (!library) {
-        // The loader's message starts with the path, which is echoed already.
-        std::string_view reason = dlerror();
-        if (reason.starts_with(path + ": ")) reason.remove_prefix(path.size() + 2);
-        throw UsageError("cannot load plug-in " + quoted + ": " + Echo(reason));
-    }
-    void* symbol = dlsym(library.get(), kGetPlugInSymbol);
-    if (symbol == nullptr) throw UsageError("plug-in " + quoted + " has no " + kGetPlugInSymbol);
-    plugIn = reinterpret_cast<GetPlugInFunction>(symbol)();
-    if (plugIn == nullptr) throw UsageError("plug-in " + quoted + " returned no plug-in object");
-    return library;
-}
-
 void PrintRow(std::string& out, const IPhonariData& data, CodePoint c) {
     char label[16];
     std::snprintf(label, sizeof label, "U+%04X\t", static_cast<unsigned>(c));
@@ -235,6 +163,41 @@ void PrintRow(std::string& out, const IPhonariData& data, CodePoint c) {
     out += '\n';
 }
 
+// Loads the plug-in, builds its reading-data service and returns the lines
+// options ask for. Throws UsageError naming the plug-in for what it throws.
+std::string Readings(const Options& options) {
+    gProgress.task = "loading the plug-in";
+    Library library = OpenPlugInLibrary(options.pluginPath, gProgress.plugIn);
+    void* symbol = dlsym(library.get(), kGetPlugInSymbol);
+    if (symbol == nullptr) throw UsageError("plug-in " + gProgress.plugIn + " has no " + kGetPlugInSymbol);
+    IPlugIn* plugIn = reinterpret_cast<GetPlugInFunction>(symbol)();
+    if (plugIn == nullptr) throw UsageError("plug-in " + gProgress.plugIn + " returned no plug-in object");
+
+    standin::Registry registry;
+    standin::ExecutionContext context(&registry);
+    standin::SetExecutionContextSession(&context);
+    std::optional<standin::OwnerObject> owner;
+    gProgress.task = "registering the plug-in";
+    plugIn->RegisterFactories(kPluginID);
+    gProgress.task = "building the reading table";
+    owner.emplace(registry, kRubydataImpl, kIID_IPHONARIDATA);
+    auto* data = static_cast<IPhonariData*>(owner->FindInterface(kIID_IPHONARIDATA));
+    if (data == nullptr) throw UsageError("plug-in " + gProgress.plugIn + kNoService + "its factory made no object");
+
+    gProgress.task = "printing the readings";
+    std::string out;
+    if (options.dump) {
+        for (CodePoint c = kFirstCodePoint; c <= kLastCodePoint; ++c) PrintRow(out, *data, c);
+    } else {
+        for (char32_t c : options.text) PrintRow(out, *data, c);
+    }
+    gProgress.task = "releasing the reading-data service";
+    data->ReleaseReference();
+    owner.reset();
+    standin::SetExecutionContextSession(nullptr);
+    return out;
+}
+
 // Writes out and closes standard output, so that a full disk or a failing
 // device is reported (exit status 1) rather than lost in a buffer flushed at
 // exit.
@@ -244,45 +207,24 @@ void WriteOutput(const std::string& out) {
         throw std::runtime_error(std::string("cannot write the output: ") + std::strerror(errno));
 }
 
-// Prints the readings options ask for. task names what is being done, for the
-// message if the memory runs out.
-int Run(const Options& options, const char*& task) {
-    task = "loading the plug-in";
-    IPlugIn* plugIn = nullptr;
-    Library library = LoadPlugIn(options.pluginPath, plugIn);
-    const auto noService = [&options](const std::string& reason) {
-        return UsageError("plug-in \"" + Echo(options.pluginPath) + "\" provides no reading-data service: " + reason);
-    };
-
-    standin::Registry registry;
-    standin::ExecutionContext context(&registry);
-    standin::SetExecutionContextSession(&context);
-    std::optional<standin::OwnerObject> owner;
+int Run(const Options& options) {
+    if (options.help) {
+        WriteOutput(kHelp);
+        return 0;
+    }
+    gProgress.plugIn = "\"" + Echo(options.pluginPath) + "\"";
+    std::string out;
     try {
-        task = "registering the plug-in";
-        plugIn->RegisterFactories(kPluginID);
-        task = "building the reading table";
-        owner.emplace(registry, kRubydataImpl, kIID_IPHONARIDATA);
+        out = Readings(options);
     } catch (const std::bad_alloc&) {
         throw;
+    } catch (const UsageError&) {
+        throw;
     } catch (const std::exception& e) {
-        throw noService(Echo(e.what()));
+        throw UsageError("plug-in " + gProgress.plugIn + kNoService + Echo(e.what()));
     } catch (...) {
-        throw noService("an exception of unknown type");
+        throw UsageError("plug-in " + gProgress.plugIn + kNoService + "an exception of unknown type");
     }
-    auto* data = static_cast<IPhonariData*>(owner->FindInterface(kIID_IPHONARIDATA));
-    if (data == nullptr) throw noService("its factory made no object");
-
-    task = "printing the readings";
-    std::string out;
-    if (options.dump) {
-        for (CodePoint c = kFirstCodePoint; c <= kLastCodePoint; ++c) PrintRow(out, *data, c);
-    } else {
-        for (char32_t c : options.text) PrintRow(out, *data, c);
-    }
-    data->ReleaseReference();
-    owner.reset();
-    standin::SetExecutionContextSession(nullptr);
     WriteOutput(out);
     return 0;
 }
@@ -290,17 +232,17 @@ int Run(const Options& options, const char*& task) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const char* task = "reading the arguments";
+    std::set_terminate(StopAtOnce);
     try {
-        return Run(ParseArguments(std::vector<std::string>(argv + 1, argv + argc)), task);
+        return Run(ParseArguments(std::vector<std::string>(argv + 1, argv + argc)));
     } catch (const std::bad_alloc&) {
-        std::fprintf(stderr, "phonari-host: the memory ran out while %s\n", task);
+        std::fprintf(stderr, "phonari-host: the memory ran out while %s\n", gProgress.task);
         return 1;
     } catch (const UsageError& e) {
         std::cerr << "phonari-host: " << e.what() << '\n';
         return 2;
     } catch (const std::exception& e) {
-        std::cerr << "phonari-host: " << e.what() << '\n';
+        std::cerr << "phonari-host: " << Echo(e.what()) << '\n';
         return 1;
     }
 }

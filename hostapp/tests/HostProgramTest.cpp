@@ -201,28 +201,66 @@ TEST(HostProgram, TakesThePlugInFromItsOption) {
     }
 }
 
-// Without /proc the program still takes the plug-in beside itself, whether it
-// was started by an absolute or a relative path, and never the file of that
-// name in the working directory. Hiding /proc takes a mount namespace, which
-// only a privileged user may make.
+// Started through the system loader, the program takes the plug-in beside
+// itself, not the one beside the loader.
+TEST(HostProgram, TakesThePlugInBesideItselfStartedThroughTheLoader) {
+    const Scratch scratch;
+    const Result r = RunHost({"丁"}, {.directory = scratch.dir, .wrapper = {"/lib64/ld-linux-x86-64.so.2"}});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "U+4E01\t丁\tdīng\tDīng\tDĪNG\tㄉㄧㄥ\t2\tDING1,02;\n");
+}
+
+// Without /proc the system loader cannot find the program's directory, nor
+// the host library in it, so the program is started with that directory in
+// LD_LIBRARY_PATH. It then takes the plug-in beside the real program,
+// however it was started, and never a file of that name in the working
+// directory or beside a link. Hiding /proc takes a mount namespace, which only
+// a privileged user may make.
 TEST(HostProgram, TakesThePlugInBesideItselfWithoutProc) {
     if (std::system("unshare -m sh -c 'mount -t tmpfs none /proc' 2>/dev/null") != 0)
         GTEST_SKIP() << "cannot make a mount namespace here";
     const Scratch scratch;
     scratch.Write("libPhonari2024.so", "not a library\n");
-    // The loader finds the host library by the program's directory, which it
-    // too reads from /proc.
-    const std::vector<std::string> withoutProc = {
-        "unshare", "-m", "sh", "-c", "mount -t tmpfs none /proc && LD_LIBRARY_PATH=\"${1%/*}\" exec \"$@\"", "sh"};
-    for (const std::string& program :
-         {std::string(PHONARI_HOST), fs::relative(PHONARI_HOST, scratch.dir).string()}) {
-        const Result r = RunHost({"丁"}, {.directory = scratch.dir, .program = program, .wrapper = withoutProc});
+    fs::create_directory(scratch.dir / "links");
+    scratch.Write("links/libPhonari2024.so", "not a library\n");
+    fs::create_symlink(PHONARI_HOST, scratch.dir / "links" / "phonari-host");
+    // The command after the wrapper runs in a new mount namespace with /proc
+    // hidden, from the scratch directory or from a directory removed before
+    // the program starts.
+    const std::string bin = fs::path(PHONARI_HOST).parent_path().string();
+    const auto withoutProc = [&bin](bool fromRemoved) -> std::vector<std::string> {
+        const std::string enter = fromRemoved ? "mkdir gone && cd gone && rmdir ../gone" : "cd .";
+        return {"unshare", "-m", "sh", "-c",
+                "mount -t tmpfs none /proc && " + enter + " && LD_LIBRARY_PATH='" + bin + "' exec \"$@\"", "sh"};
+    };
+    const std::string relative = fs::relative(PHONARI_HOST, scratch.dir).string();
+    const std::string reading = "U+4E01\t丁\tdīng\tDīng\tDĪNG\tㄉㄧㄥ\t2\tDING1,02;\n";
+    const struct {
+        std::string program;
+        bool fromRemoved;
+        std::string out, err;
+    } cases[] = {
+        {PHONARI_HOST, false, reading, ""},
+        {relative, false, reading, ""},
+        {(scratch.dir / "links" / "phonari-host").string(), false, reading, ""},
+        // A relative path from a removed directory leads nowhere now.
+        {"../" + relative, true, "",
+         "phonari-host: cannot find the program's own directory; name the plug-in with --plugin\n"},
+    };
+    for (const auto& c : cases) {
+        const Result r =
+            RunHost({"丁"}, {.directory = scratch.dir, .program = c.program, .wrapper = withoutProc(c.fromRemoved)});
+        SCOPED_TRACE(c.program);
 #if !defined(__SANITIZE_ADDRESS__)
-        // The leak checker cannot run without /proc; it fails the exit status
-        // of a sanitizer build after the program has done its work.
-        EXPECT_EQ(r.exitCode, 0) << program << ": " << r.err;
+        EXPECT_EQ(r.exitCode, c.out.empty() ? 2 : 0) << r.err;
+        EXPECT_EQ(r.err, c.err);
+#else
+        // The leak checker cannot run without /proc: after the program has
+        // done its work, it adds its own lines to stderr and fails the exit
+        // status.
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
 #endif
-        EXPECT_EQ(r.out, "U+4E01\t丁\tdīng\tDīng\tDĪNG\tㄉㄧㄥ\t2\tDING1,02;\n") << program;
+        EXPECT_EQ(r.out, c.out);
     }
 }
 
@@ -241,6 +279,19 @@ TEST(HostProgram, RejectsBadInputWithOneLine) {
     fs::create_symlink("nowhere.so", dangling);
     const std::string loop = (scratch.dir / "loop.so").string();
     fs::create_symlink("loop.so", loop);
+    // A copy whose last program header is a loadable segment past the end.
+    std::string pastTheEnd = plugIn;
+    Elf64_Ehdr header;
+    std::memcpy(&header, pastTheEnd.data(), sizeof header);
+    Elf64_Phdr last;
+    const std::size_t lastAt = header.e_phoff + (header.e_phnum - 1) * sizeof last;
+    std::memcpy(&last, pastTheEnd.data() + lastAt, sizeof last);
+    last.p_type = PT_LOAD;
+    last.p_offset = pastTheEnd.size();
+    last.p_filesz = 1;
+    std::memcpy(pastTheEnd.data() + lastAt, &last, sizeof last);
+    const std::string lastPastTheEnd = scratch.Write("last-past-the-end.so", pastTheEnd).string();
+    const std::string stubWithNewline = scratch.Write("stub\nno-factory.so", ReadFile(PHONARI_STUB_NO_FACTORY)).string();
     const struct {
         std::vector<std::string> args;
         std::string message;
@@ -285,24 +336,42 @@ TEST(HostProgram, RejectsBadInputWithOneLine) {
         // Plug-ins that load but serve no reading data.
         {{"--plugin", PHONARI_STUB_NO_FACTORY, "一"},
          "provides no reading-data service: no factory registered for the implementation ID"},
+        {{"--plugin", stubWithNewline, "一"}, R"(stub\nno-factory.so" provides no reading-data service: no factory)"},
         {{"--plugin", PHONARI_STUB_NULL_OBJECT, "一"}, "provides no reading-data service: its factory made no object"},
-        {{"--plugin", PHONARI_STUB_THROWS, "一"}, R"(provides no reading-data service: stub refuses\nto register)"},
+        // Plug-ins that throw, wherever the exception reaches the program.
+        {{"--plugin", PHONARI_STUB_THROWS, "一"},
+         R"(provides no reading-data service: stub \x1B[31mfails\nin RegisterFactories)"},
+        {{"--plugin", PHONARI_STUB_THROWS_INT, "一"}, "provides no reading-data service: an exception of unknown type"},
+        {{"--plugin", PHONARI_STUB_GET_THROWS, "一"}, R"(provides no reading-data service: stub \x1B[31mfails\nin GetPlugIn)"},
+        {{"--plugin", PHONARI_STUB_GET_THROWS_INT, "一"},
+         "provides no reading-data service: an exception of unknown type"},
+        {{"--plugin", PHONARI_STUB_LOOKUP_THROWS, "一"},
+         R"(provides no reading-data service: stub \x1B[31mfails\nin a lookup)"},
+        {{"--plugin", PHONARI_STUB_LOOKUP_THROWS_INT, "一"},
+         "provides no reading-data service: an exception of unknown type"},
+        {{"--plugin", PHONARI_STUB_LOAD_THROWS, "一"},
+         R"(provides no reading-data service: stub \x1B[31mfails\nin its static constructor)"},
+        {{"--plugin", PHONARI_STUB_DESTROY_THROWS, "一"},
+         R"(provides no reading-data service: stub \x1B[31mfails\nin its destroy function)"},
         // A bare name is the file in the working directory, not one the loader would find.
         {{"--plugin", "libPhonari2024.so", "一"}, "plug-in \"./libPhonari2024.so\" is not a complete shared library", 2,
          {.directory = scratch.dir}},
         // Truncated copies, which the loader would map beyond their end.
+        {{"--plugin", cut(0), "一"}, "is not a complete shared library"},
         {{"--plugin", cut(1000), "一"}, "is not a complete shared library"},
         {{"--plugin", cut(64 * 1024), "一"}, "is not a complete shared library"},
         {{"--plugin", cut(loaded / 4), "一"}, "is not a complete shared library"},
         {{"--plugin", cut(loaded / 2), "一"}, "is not a complete shared library"},
         {{"--plugin", cut(loaded * 3 / 4), "一"}, "is not a complete shared library"},
         {{"--plugin", cut(loaded - 1), "一"}, "is not a complete shared library"},  // one byte short
+        {{"--plugin", lastPastTheEnd, "一"}, "is not a complete shared library"},
         {{"--dump"}, "cannot write the output: No space left on device", 1, {.output = "/dev/full"}},
         {{"一"}, "cannot write the output: No space left on device", 1, {.output = "/dev/full"}},
 #if !defined(__SANITIZE_ADDRESS__)
         // Room for the program and the plug-in, not for the table. The address
         // sanitizer reserves far more address space than any such limit.
-        {{"一"}, "the memory ran out while ", 1, {.wrapper = {"prlimit", "--as=10752000"}}},
+        {{"一"}, "phonari-host: the memory ran out while building the reading table\n", 1,
+         {.wrapper = {"prlimit", "--as=10752000"}}},
 #endif
     };
     for (const auto& c : cases) {
@@ -317,9 +386,65 @@ TEST(HostProgram, RejectsBadInputWithOneLine) {
 }
 
 TEST(HostProgram, DoubleDashEndsTheOptions) {
-    const Result r = RunHost({"--", "-"});
+    const Result r = RunHost({"--", "-", "--help"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out, "U+002D\t-\t\t\t\t\t\t\n");
+    std::string lines;
+    for (const char* c : {"-", "-", "-", "h", "e", "l", "p"}) {
+        char label[8];
+        std::snprintf(label, sizeof label, "U+%04X", static_cast<unsigned>(*c));
+        lines += label + std::string("\t") + c + "\t\t\t\t\t\t\n";
+    }
+    EXPECT_EQ(r.out, lines);
 }
+
+TEST(HostProgram, HelpListsTheOptions) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"--dump", "--help", "-x"}}) {
+        const Result r = RunHost(args);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.out,
+                  "usage: phonari-host [--plugin PATH] (--dump | TEXT...)\n"
+                  "Prints the readings of each character of TEXT, one line each.\n"
+                  "  --plugin PATH  load the plug-in library PATH, not libPhonari2024.so beside the program\n"
+                  "  --dump         print every row the reading table holds, in code point order\n"
+                  "  --             take every argument after it as TEXT\n"
+                  "  --help         print this help\n");
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+// Under every address-space limit at which the system loader starts the
+// program but the program cannot finish, it says in one line what it was
+// doing when the memory ran out. Where that happens moves with the build, so
+// the limits are found, not fixed: the lowest at which the program finishes,
+// then every page below it, down to where the loader no longer starts it.
+// (The address sanitizer reserves more address space than any such limit.)
+TEST(HostProgram, SaysWhatItWasDoingAtEveryMemoryLimit) {
+    const auto run = [](std::size_t limit) {
+        return RunHost({"一"}, {.wrapper = {"prlimit", "--as=" + std::to_string(limit)}});
+    };
+    constexpr std::size_t kPage = 4096;
+    constexpr int kLoaderFailed = 127;
+    std::size_t fails = kPage, finishes = std::size_t{1} << 30;
+    ASSERT_EQ(run(finishes).exitCode, 0);
+    while (finishes - fails > kPage) {
+        const std::size_t middle = (fails + finishes) / 2 / kPage * kPage;
+        (run(middle).exitCode == 0 ? finishes : fails) = middle;
+    }
+    const std::vector<std::string> steps = {"reading the arguments",      "loading the plug-in",
+                                            "registering the plug-in",    "building the reading table",
+                                            "printing the readings",      "releasing the reading-data service"};
+    for (std::size_t limit = finishes - kPage; limit > 0; limit -= kPage) {
+        const Result r = run(limit);
+        if (r.exitCode == kLoaderFailed) break;
+        SCOPED_TRACE(limit);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_TRUE(std::any_of(steps.begin(), steps.end(), [&r](const std::string& step) {
+            return r.err == "phonari-host: the memory ran out while " + step + "\n";
+        })) << r.err;
+    }
+}
+#endif
 
 }  // namespace

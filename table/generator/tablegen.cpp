@@ -19,11 +19,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -101,14 +102,18 @@ void CheckField(int field, const std::u32string& value) {
         throw std::invalid_argument("kReadingKey is not ASCII");
 }
 
-// The whole of a file. A read that fails throws with the system's reason, so
-// that a failing disk or a directory never passes for a short file.
 struct DescriptorCloser {
     void operator()(const int* fd) const noexcept { close(*fd); }
 };
 
-// The whole of a file. A read that fails throws with the system's reason, so
-// that a failing disk or a directory never passes for a short file.
+// The most a row file may hold: far more than the whole table, so that only
+// a wrong file (a device, a huge file) is refused, before it fills memory.
+constexpr std::size_t kMaxRowFileBytes = 16 << 20;
+
+// The whole of a row file. A read that fails throws with the system's
+// reason, so that a failing disk or a directory never passes for a short
+// file. Reading stops as soon as the file proves larger than
+// kMaxRowFileBytes, so that a device or a huge file is refused at once.
 std::string ReadWhole(const std::string& path) {
     const auto unreadable = [&path] { return std::runtime_error(path + ": cannot be read: " + std::strerror(errno)); };
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -121,6 +126,7 @@ std::string ReadWhole(const std::string& path) {
             text.append(buffer, static_cast<std::size_t>(got));
         else if (errno != EINTR)
             throw unreadable();
+        if (text.size() > kMaxRowFileBytes) throw std::runtime_error(path + ": is larger than 16 MiB");
     }
     return text;
 }
@@ -199,15 +205,15 @@ std::string Literal(const std::u32string& value, bool wide) {
 }
 
 // Leaves an existing regular file that holds text already untouched, so that
-// the build does not compile it again. Anything else is just written: reading
-// a device or a FIFO first could block or never end.
+// the build does not compile it again. Only a regular file of the same size
+// is read to compare; anything else is just written: reading a device or a
+// FIFO first could block or never end, and a large file could fill memory.
 void WriteIfChanged(const std::string& path, const std::string& text) {
     std::error_code error;
-    if (std::filesystem::is_regular_file(path, error)) {
+    if (std::filesystem::is_regular_file(path, error) && std::filesystem::file_size(path, error) == text.size()) {
+        std::string current(text.size(), '\0');
         std::ifstream old(path, std::ios::binary);
-        std::stringstream current;
-        current << old.rdbuf();
-        if (old && current.str() == text) return;
+        if (old.read(current.data(), static_cast<std::streamsize>(current.size())) && current == text) return;
     }
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
@@ -287,7 +293,16 @@ std::vector<RowFile> ReadRowFiles(const std::vector<std::string>& paths) {
 
 }  // namespace
 
+// Running out of memory is the one way this program reaches terminate: when
+// the memory is so short that the runtime cannot even allocate the
+// exception.
+[[noreturn]] void OutOfMemory() noexcept {
+    std::fputs("tablegen: the memory ran out\n", stderr);
+    _exit(1);
+}
+
 int main(int argc, char** argv) {
+    std::set_terminate(OutOfMemory);
     try {
         const std::vector<std::string> args(argv + 1, argv + argc);
         if (args.size() == 3 && args[0] == "source") {
@@ -299,6 +314,8 @@ int main(int argc, char** argv) {
             std::cerr << "usage: tablegen source ROWS.tsv OUT.cpp | tablegen index|flat OUT ROWS.tsv...\n";
             return 2;
         }
+    } catch (const std::bad_alloc&) {
+        OutOfMemory();
     } catch (const std::exception& e) {
         std::cerr << "tablegen: " << e.what() << '\n';
         return 1;

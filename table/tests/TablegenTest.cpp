@@ -1,15 +1,18 @@
 // The generator turns a well-formed row file into fill blocks and stops the
 // build on a malformed one with the file, the line and what is wrong.
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "Utf8.h"
 
@@ -74,6 +77,17 @@ protected:
         errors << std::ifstream(dir_ / "errors.txt").rdbuf();
         return {status, errors.str()};
     }
+    // A limit on the memory of the command after it, so that a generator that
+    // reads without end fails rather than filling the machine. The address
+    // sanitizer reserves more address space than any limit on it allows,
+    // and checks its own.
+    static std::string MemoryLimit() {
+#if defined(__SANITIZE_ADDRESS__)
+        return "ASAN_OPTIONS=\"$ASAN_OPTIONS:hard_rss_limit_mb=512\" ";
+#else
+        return "ulimit -v 1048576; ";
+#endif
+    }
     std::string Read(const std::string& name) const {
         std::stringstream text;
         text << std::ifstream(dir_ / name).rdbuf();
@@ -100,6 +114,19 @@ TEST_F(Tablegen, WritesStraightLineFillBlocks) {
               std::string::npos);
 }
 
+TEST_F(Tablegen, ReadsEveryRow) {
+    // Longer than one read of the file; and without a final line feed.
+    const std::string longer = Rows(0x4E00, 2000);
+    ASSERT_GT(longer.size(), 64u * 1024);
+    const std::string unended = Rows(0x4E00, 100).substr(0, Rows(0x4E00, 100).size() - 1);
+    for (const auto& [text, last] : {std::pair{longer, "    // U+55CF "}, std::pair{unended, "    // U+4E63 "}}) {
+        const fs::path rows = Write("rows.tsv", text);
+        const Result result = Run("source " + rows.string() + " " + (dir_ / "out.cpp").string());
+        EXPECT_EQ(result.status, 0) << result.errors;
+        EXPECT_NE(Read("out.cpp").find(last), std::string::npos) << last;
+    }
+}
+
 TEST_F(Tablegen, WritesNoTextOfTheFileAsCode) {
     // A "??=" would be read as '#' wherever trigraphs are on; a line feed or
     // a carriage return in the file name would end its comment.
@@ -122,6 +149,7 @@ TEST_F(Tablegen, RejectsMalformedFiles) {
         std::string message;
     } cases[] = {
         {"nothing", "", ": is empty"},
+        {"newline", "\n", ":1: the header line"},
         {"bom", "\xEF\xBB\xBF" + Rows(0x4E00, 100), ":1: starts with a byte-order mark"},
         {"header", "code_point\tcharacter\n" + Rows(0x4E00, 100).substr(kHeader.size()), ":1: the header line"},
         {"columns", Rows(0x4E00, 100, 3, "U+4E01\t丁\tdīng\tDīng\tDĪNG\t2\tDING1,02;\n"), ":3: 7 columns instead of 8"},
@@ -153,23 +181,35 @@ TEST_F(Tablegen, RejectsMalformedFiles) {
 }
 
 TEST_F(Tablegen, ReportsFilesItCannotReadOrWrite) {
-    // A directory fails to read as a failing disk does, after it opened.
-    const Result directory = Run("source " + dir_.string() + " " + (dir_ / "out.cpp").string());
-    EXPECT_NE(directory.status, 0);
-    EXPECT_NE(directory.errors.find(dir_.string() + ": cannot be read: Is a directory"), std::string::npos)
-        << directory.errors;
+    // A directory fails to read as a failing disk does, after it opened. A
+    // file over 16 MiB, or a device without end, is refused once reading
+    // passes that bound; the sparse files take no room on the disk.
+    const std::string huge = Write("huge.tsv", "").string();
+    fs::resize_file(huge, std::uintmax_t{100} << 30);
+    const std::string atTheBound = Write("bound.tsv", "").string();
+    fs::resize_file(atTheBound, 16 << 20);
+    const std::string pastTheBound = Write("past.tsv", "").string();
+    fs::resize_file(pastTheBound, (16 << 20) + 1);
+    const struct {
+        std::string path, message;
+    } cases[] = {
+        {dir_.string(), ": cannot be read: Is a directory"},
+        {(dir_ / "missing.tsv").string(), ": cannot be read: No such file or directory"},
+        {"/dev/zero", ": is larger than 16 MiB"},
+        {huge, ": is larger than 16 MiB"},
+        {pastTheBound, ": is larger than 16 MiB"},
+        {atTheBound, ":1: the header line is missing or wrong"},
+    };
+    for (const auto& c : cases) {
+        const Result result = Run("source " + c.path + " " + (dir_ / "out.cpp").string(), MemoryLimit());
+        EXPECT_NE(result.status, 0) << c.path;
+        EXPECT_EQ(result.errors, "tablegen: " + c.path + c.message + "\n");
+    }
 
     // An output that is not a regular file is written without being read
-    // first: /dev/full reads without end, so a regression must hit a memory
-    // limit (the address sanitizer reserves more address space than any
-    // limit on it allows, and checks its own).
+    // first: /dev/full reads without end.
     const std::string rows = Write("rows.tsv", Rows(0x4E00, 100)).string();
-#if defined(__SANITIZE_ADDRESS__)
-    const std::string memoryLimit = "ASAN_OPTIONS=\"$ASAN_OPTIONS:hard_rss_limit_mb=512\" ";
-#else
-    const std::string memoryLimit = "ulimit -v 1048576; ";
-#endif
-    const Result full = Run("source " + rows + " /dev/full", memoryLimit);
+    const Result full = Run("source " + rows + " /dev/full", MemoryLimit());
     EXPECT_NE(full.status, 0);
     EXPECT_EQ(full.errors, "tablegen: /dev/full: cannot be written\n");
 
@@ -182,6 +222,70 @@ TEST_F(Tablegen, ReportsFilesItCannotReadOrWrite) {
     EXPECT_EQ(std::system(command.c_str()), 0);
     EXPECT_TRUE(Read("received") == Read("out.cpp"));
 }
+
+// An output that holds the source already keeps its modification time, so
+// that the build does not compile it again; any other is rewritten. Only an
+// output of the source's size is read to compare: a 1 GiB one is rewritten
+// under a memory limit it would exceed if it were read.
+TEST_F(Tablegen, RewritesOnlyAChangedOutput) {
+    const std::string rows = Write("rows.tsv", Rows(0x4E00, 100)).string();
+    const std::string out = (dir_ / "out.cpp").string();
+    ASSERT_EQ(Run("source " + rows + " " + out).status, 0);
+    const std::string source = Read("out.cpp");
+    std::string changed = source;
+    changed[changed.size() / 2] ^= 1;
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    const struct {
+        const char* what;
+        std::string content;
+        std::uintmax_t size;  // then the content is a sparse file of this size
+    } cases[] = {
+        {"the same source", source, 0},
+        {"one byte changed", changed, 0},
+        {"the source and more", source + "// more\n", 0},
+        {"shorter", source.substr(0, source.size() - 1), 0},
+        {"1 GiB", "", std::uintmax_t{1} << 30},
+    };
+    for (const auto& c : cases) {
+        Write("out.cpp", c.content);
+        if (c.size != 0) fs::resize_file(out, c.size);
+        fs::last_write_time(out, old);
+        const Result result = Run("source " + rows + " " + out, MemoryLimit());
+        EXPECT_EQ(result.status, 0) << c.what << ": " << result.errors;
+        EXPECT_TRUE(Read("out.cpp") == source) << c.what;
+        EXPECT_EQ(fs::last_write_time(out) == old, c.content == source) << c.what;
+    }
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+// Under every address-space limit at which the system loader starts the
+// generator but the generator cannot finish, it says in one line that the
+// memory ran out. Where that happens moves with the build, so the limits are
+// found, not fixed: the lowest at which it finishes, then every page below
+// it, down to where the loader no longer starts it. (The address sanitizer
+// reserves more address space than any such limit.)
+TEST_F(Tablegen, SaysWhenTheMemoryRanOutAtEveryLimit) {
+    const std::string arguments = "source " + Write("rows.tsv", Rows(0x4E00, 2000)).string() + " " +
+                                  (dir_ / "out.cpp").string();
+    const auto run = [&](std::size_t limit) {
+        return Run(arguments, "prlimit --as=" + std::to_string(limit) + " ");
+    };
+    constexpr std::size_t kPage = 4096;
+    constexpr int kLoaderFailed = 127;
+    std::size_t fails = kPage, finishes = std::size_t{1} << 30;
+    ASSERT_EQ(run(finishes).status, 0);
+    while (finishes - fails > kPage) {
+        const std::size_t middle = (fails + finishes) / 2 / kPage * kPage;
+        (run(middle).status == 0 ? finishes : fails) = middle;
+    }
+    for (std::size_t limit = finishes - kPage; limit > 0; limit -= kPage) {
+        const Result result = run(limit);
+        if (WIFEXITED(result.status) && WEXITSTATUS(result.status) == kLoaderFailed) break;
+        EXPECT_TRUE(WIFEXITED(result.status) && WEXITSTATUS(result.status) == 1) << limit;
+        EXPECT_EQ(result.errors, "tablegen: the memory ran out\n") << limit;
+    }
+}
+#endif
 
 TEST_F(Tablegen, RejectsFilesThatDoNotFollowEachOther) {
     const std::string first = Write("a.tsv", Rows(0x4E00, 100)).string();

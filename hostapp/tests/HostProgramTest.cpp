@@ -412,14 +412,15 @@ TEST(HostProgram, HelpListsTheOptions) {
     }
 }
 
-#if !defined(__SANITIZE_ADDRESS__)
 // Under every address-space limit at which the system loader starts the
 // program but the program cannot finish, it says in one line what it was
 // doing when the memory ran out. Where that happens moves with the build, so
 // the limits are found, not fixed: the lowest at which the program finishes,
 // then every page below it, down to where the loader no longer starts it.
-// (The address sanitizer reserves more address space than any such limit.)
 TEST(HostProgram, SaysWhatItWasDoingAtEveryMemoryLimit) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any such limit allows";
+#endif
     const auto run = [](std::size_t limit) {
         return RunHost({"一"}, {.wrapper = {"prlimit", "--as=" + std::to_string(limit)}});
     };
@@ -445,6 +446,5 @@ TEST(HostProgram, SaysWhatItWasDoingAtEveryMemoryLimit) {
         })) << r.err;
     }
 }
-#endif
 
 }  // namespace

@@ -95,7 +95,7 @@ bool IsZhuyinCharacter(char32_t c) {
     return (c >= U'ㄅ' && c <= U'ㄩ') || c == U'ㄫ' || c == U'ˊ' || c == U'ˇ' || c == U'ˋ' || c == U'·';
 }
 
-TEST(Readings52B0, CountsStatedForTheRange) {
+TEST(Readings52B0, CountsOfTheRange) {
     const std::vector<FileRow> rows = FileRows(0x52B0, 0x575F);
     const RowStats s = StatsOf(rows);
     // Twelve blocks of 100 code points.

@@ -123,7 +123,7 @@ std::map<std::size_t, int> EqualRowGroupSizes(const std::vector<FileRow>& rows) 
     return sizes;
 }
 
-TEST(Readings5760, CountsStatedForTheRange) {
+TEST(Readings5760, CountsOfTheRange) {
     const std::vector<FileRow> rows = FileRows(0x5760, 0x5C0F);
     const RowStats s = StatsOf(rows);
     // Twelve blocks of 100 code points, every one with a reading.

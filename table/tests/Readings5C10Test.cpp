@@ -232,7 +232,7 @@ TEST(Readings5C10, RowsOfNoteThroughLookups) { ExpectRowsThroughLookups(kRows); 
 
 using CodePoints = std::vector<std::uint32_t>;
 
-TEST(Readings5C10, CountsStatedForTheRange) {
+TEST(Readings5C10, CountsOfTheRange) {
     const std::vector<FileRow> rows = FileRows(0x5C10, 0x60BF);
     const RowStats s = StatsOf(rows);
     // Twelve blocks of 100 code points.
@@ -265,9 +265,8 @@ TEST(Readings5C10, CountsStatedForTheRange) {
     EXPECT_EQ(kinds.neutralDot, neutralMark);
     EXPECT_EQ(kinds.anotherTone, anotherTone);
 
-    // What the blocks state of themselves, block by block (the 100 code
-    // points from the first one given).
-    // Fewest and most strokes.
+    // Block by block (the 100 code points from the first one given): the
+    // fewest and the most strokes.
     const std::vector<std::array<std::uint32_t, 3>> strokeRanges = {
         {0x5C10, 3, 24}, {0x5C74, 5, 9},  {0x5CD8, 9, 12}, {0x5D3C, 12, 15}, {0x5DA0, 2, 24}, {0x5E04, 5, 16},
         {0x5E68, 3, 19}, {0x5ECC, 2, 25}, {0x5F30, 3, 25}, {0x5F94, 3, 21},  {0x5FF8, 7, 10}, {0x605C, 9, 12}};
@@ -277,7 +276,7 @@ TEST(Readings5C10, CountsStatedForTheRange) {
         EXPECT_EQ(b.MinStrokes(), static_cast<int>(fewest)) << "block U+" << std::hex << std::uppercase << first;
         EXPECT_EQ(b.MaxStrokes(), static_cast<int>(most)) << "block U+" << std::hex << std::uppercase << first;
     }
-    // Rows per stroke count, where stated: the whole histogram or the rows
+    // Rows per stroke count in some blocks: the whole histogram or the rows
     // with the fewest and the most strokes.
     const std::map<std::uint32_t, std::map<int, int>> strokeRows = {
         {0x5C10, {{3, 4}, {24, 1}}},

@@ -179,7 +179,7 @@ const std::vector<ExpectedRow> kRows = {
 
 TEST(Readings60C0, RowsOfNoteThroughLookups) { ExpectRowsThroughLookups(kRows); }
 
-TEST(Readings60C0, CountsStatedForTheRange) {
+TEST(Readings60C0, CountsOfTheRange) {
     const RowStats s = StatsOf(FileRows(0x60C0, 0x656F));
     // Twelve blocks of 100 code points.
     EXPECT_EQ(s.rows, 1200u);

@@ -200,7 +200,7 @@ const std::vector<ExpectedRow> kRows = {
 
 TEST(Readings6570, RowsOfNoteThroughLookups) { ExpectRowsThroughLookups(kRows); }
 
-TEST(Readings6570, CountsStatedForTheRange) {
+TEST(Readings6570, CountsOfTheRange) {
     const RowStats s = StatsOf(FileRows(0x6570, 0x6A1F));
     // Twelve blocks of 100 code points, 7,200 strings.
     EXPECT_EQ(s.rows, 1200u);

@@ -130,7 +130,7 @@ const std::vector<ExpectedRow> kRows = {
 
 TEST(Readings6A20, RowsOfNoteThroughLookups) { ExpectRowsThroughLookups(kRows); }
 
-TEST(Readings6A20, CountsStatedForTheRange) {
+TEST(Readings6A20, CountsOfTheRange) {
     const std::vector<FileRow> rows = FileRows(0x6A20, 0x6ECF);
     const RowStats s = StatsOf(rows);
     // Twelve blocks of 100 code points, 7,200 strings.

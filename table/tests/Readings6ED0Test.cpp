@@ -108,7 +108,7 @@ const std::vector<ExpectedRow> kRows = {
 
 TEST(Readings6ED0, RowsOfNoteThroughLookups) { ExpectRowsThroughLookups(kRows); }
 
-TEST(Readings6ED0, CountsStatedForTheRange) {
+TEST(Readings6ED0, CountsOfTheRange) {
     const std::vector<FileRow> rows = FileRows(0x6ED0, 0x737F);
     const RowStats s = StatsOf(rows);
     // Twelve blocks of 100 code points, 7,200 strings.

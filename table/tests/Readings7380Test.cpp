@@ -132,7 +132,7 @@ const std::vector<ExpectedRow> kRows = {
 
 TEST(Readings7380, RowsOfNoteThroughLookups) { ExpectRowsThroughLookups(kRows); }
 
-TEST(Readings7380, CountsStatedForTheRange) {
+TEST(Readings7380, CountsOfTheRange) {
     const RowStats s = StatsOf(FileRows(0x7380, 0x782F));
     // Twelve blocks of 100 code points, 7,200 strings.
     EXPECT_EQ(s.rows, 1200u);

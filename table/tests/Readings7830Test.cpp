@@ -180,7 +180,7 @@ std::vector<std::uint32_t> Runs(std::initializer_list<std::pair<std::uint32_t, s
     return codes;
 }
 
-TEST(Readings7830, CountsStatedForTheRange) {
+TEST(Readings7830, CountsOfTheRange) {
     const RowStats s = StatsOf(FileRows(0x7830, 0x7CDF));
     // Twelve blocks of 100 code points, 7,200 strings.
     EXPECT_EQ(s.rows, 1200u);

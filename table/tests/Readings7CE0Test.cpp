@@ -112,7 +112,7 @@ const std::vector<ExpectedRow> kRows = {
 
 TEST(Readings7CE0, RowsOfNoteThroughLookups) { ExpectRowsThroughLookups(kRows); }
 
-TEST(Readings7CE0, CountsStatedForTheRange) {
+TEST(Readings7CE0, CountsOfTheRange) {
     const std::vector<FileRow> rows = FileRows(0x7CE0, 0x818F);
     const RowStats s = StatsOf(rows);
     // Twelve blocks of 100 code points.

@@ -93,7 +93,7 @@ const std::vector<ExpectedRow> kRows = {
 
 TEST(Readings8190, RowsOfNoteThroughLookups) { ExpectRowsThroughLookups(kRows); }
 
-TEST(Readings8190, CountsStatedForTheRange) {
+TEST(Readings8190, CountsOfTheRange) {
     const RowStats s = StatsOf(FileRows(0x8190, 0x863F));
     // Twelve blocks of 100 code points.
     EXPECT_EQ(s.rows, 1200u);

@@ -121,7 +121,7 @@ const std::vector<ExpectedRow> kRows = {
 
 TEST(Readings8640, RowsOfNoteThroughLookups) { ExpectRowsThroughLookups(kRows); }
 
-TEST(Readings8640, CountsStatedForTheRange) {
+TEST(Readings8640, CountsOfTheRange) {
     const RowStats s = StatsOf(FileRows(0x8640, 0x8AEF));
     // Twelve blocks of 100 code points.
     EXPECT_EQ(s.rows, 1200u);

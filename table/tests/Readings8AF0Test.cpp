@@ -147,7 +147,7 @@ const std::vector<ExpectedRow> kRows = {
 
 TEST(Readings8AF0, RowsOfNoteThroughLookups) { ExpectRowsThroughLookups(kRows); }
 
-TEST(Readings8AF0, CountsStatedForTheRange) {
+TEST(Readings8AF0, CountsOfTheRange) {
     const RowStats s = StatsOf(FileRows(0x8AF0, 0x8F9F));
     // Twelve blocks of 100 code points, every one with a reading and a tone mark.
     EXPECT_EQ(s.rows, 1200u);

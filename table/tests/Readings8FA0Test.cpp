@@ -171,7 +171,7 @@ const std::vector<ExpectedRow> kRows = {
 
 TEST(Readings8FA0, RowsOfNoteThroughLookups) { ExpectRowsThroughLookups(kRows); }
 
-TEST(Readings8FA0, CountsStatedForTheRange) {
+TEST(Readings8FA0, CountsOfTheRange) {
     const RowStats s = StatsOf(FileRows(0x8FA0, 0x944F));
     // Twelve blocks of 100 code points, every one with a reading.
     EXPECT_EQ(s.rows, 1200u);

@@ -168,7 +168,7 @@ const std::vector<ExpectedRow> kRows = {
 
 TEST(Readings9450, RowsOfNoteThroughLookups) { ExpectRowsThroughLookups(kRows); }
 
-TEST(Readings9450, CountsStatedForTheRange) {
+TEST(Readings9450, CountsOfTheRange) {
     const std::vector<FileRow> rows = FileRows(0x9450, 0x98FF);
     const RowStats s = StatsOf(rows);
     // Twelve blocks of 100 code points, every one with a reading.
@@ -221,9 +221,9 @@ TEST(Readings9450, CountsStatedForTheRange) {
     EXPECT_EQ(s.strokes.at(39), 1);
     EXPECT_EQ(std::prev(s.strokes.end(), 2)->first, 29);
 
-    // The stroke counts stated for single blocks: the lowest and the highest
-    // (0 where none is stated) and the rows with one digit (-1 where not
-    // stated).
+    // Stroke counts of single blocks: the lowest and the highest (0 where
+    // the block's is not pinned) and the rows with one digit (-1 where not
+    // pinned).
     struct BlockStrokes {
         std::uint32_t first;
         int lowest, highest, oneDigit;

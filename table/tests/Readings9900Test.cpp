@@ -89,7 +89,7 @@ const std::vector<ExpectedRow> kRows = {
 
 TEST(Readings9900, RowsOfNoteThroughLookups) { ExpectRowsThroughLookups(kRows); }
 
-TEST(Readings9900, CountsStatedForTheRange) {
+TEST(Readings9900, CountsOfTheRange) {
     const RowStats s = StatsOf(FileRows(0x9900, 0x9DAF));
     // Twelve blocks of 100 code points, every one with a reading.
     EXPECT_EQ(s.rows, 1200u);

@@ -59,7 +59,7 @@ const std::vector<ExpectedRow> kRows = {
 
 TEST(Readings9DB0, RowsOfNoteThroughLookups) { ExpectRowsThroughLookups(kRows); }
 
-TEST(Readings9DB0, CountsStatedForTheRange) {
+TEST(Readings9DB0, CountsOfTheRange) {
     const RowStats s = StatsOf(FileRows(0x9DB0, 0x9FA5));
     // Five blocks of 100 code points and one of two, every one with a reading.
     EXPECT_EQ(s.rows, 502u);

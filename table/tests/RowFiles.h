@@ -34,7 +34,7 @@ std::u32string DecodeUtf8(const std::string& text);
 // The Bopomofo letters of a Zhuyin string, without middle dot and tone marks.
 std::u32string ZhuyinLetters(std::u32string zhuyin);
 
-// What a range of rows holds, for the counts that the data states.
+// What a range of rows holds, counted, for the figures the range tests pin.
 struct RowStats {
     std::size_t rows = 0;
     std::vector<std::uint32_t> withoutReading;  // kPinyin "none"

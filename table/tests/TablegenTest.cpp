@@ -257,14 +257,15 @@ TEST_F(Tablegen, RewritesOnlyAChangedOutput) {
     }
 }
 
-#if !defined(__SANITIZE_ADDRESS__)
 // Under every address-space limit at which the system loader starts the
 // generator but the generator cannot finish, it says in one line that the
 // memory ran out. Where that happens moves with the build, so the limits are
 // found, not fixed: the lowest at which it finishes, then every page below
-// it, down to where the loader no longer starts it. (The address sanitizer
-// reserves more address space than any such limit.)
+// it, down to where the loader no longer starts it.
 TEST_F(Tablegen, SaysWhenTheMemoryRanOutAtEveryLimit) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any such limit allows";
+#endif
     const std::string arguments = "source " + Write("rows.tsv", Rows(0x4E00, 2000)).string() + " " +
                                   (dir_ / "out.cpp").string();
     const auto run = [&](std::size_t limit) {
@@ -285,7 +286,6 @@ TEST_F(Tablegen, SaysWhenTheMemoryRanOutAtEveryLimit) {
         EXPECT_EQ(result.errors, "tablegen: the memory ran out\n") << limit;
     }
 }
-#endif
 
 TEST_F(Tablegen, RejectsFilesThatDoNotFollowEachOther) {
     const std::string first = Write("a.tsv", Rows(0x4E00, 100)).string();

@@ -4,6 +4,7 @@
 //
 //   phonari-host [--plugin PATH] TEXT...   one line per character of TEXT
 //   phonari-host [--plugin PATH] --dump    every row the table holds
+//   phonari-host --help                    the options
 //
 // A line: U+XXXX, the character, then the six strings in field order, all
 // tab-separated; a character the table does not hold has empty fields, and
@@ -37,8 +38,8 @@ namespace {
 constexpr PluginID kPluginID = 0x1E5D;
 constexpr const char* kPluginFile = "libPhonari2024.so";
 constexpr const char* kUsage = "usage: phonari-host [--plugin PATH] (--dump | TEXT...)";
+// What --help prints after the usage line.
 constexpr const char* kHelp =
-    "usage: phonari-host [--plugin PATH] (--dump | TEXT...)\n"
     "Prints the readings of each character of TEXT, one line each.\n"
     "  --plugin PATH  load the plug-in library PATH, not libPhonari2024.so beside the program\n"
     "  --dump         print every row the reading table holds, in code point order\n"
@@ -71,8 +72,7 @@ constexpr const char* kNoService = " provides no reading-data service: ";
         try {
             echoed = Echo(e.what());
             reason = echoed.c_str();
-        } catch (...) {
-            reason = "an exception whose message cannot be shown";
+        } catch (...) {  // the memory ran out
         }
     } catch (...) {
         reason = "an exception of unknown type";
@@ -209,7 +209,7 @@ void WriteOutput(const std::string& out) {
 
 int Run(const Options& options) {
     if (options.help) {
-        WriteOutput(kHelp);
+        WriteOutput(std::string(kUsage) + '\n' + kHelp);
         return 0;
     }
     gProgress.plugIn = "\"" + Echo(options.pluginPath) + "\"";

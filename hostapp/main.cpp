@@ -191,7 +191,6 @@ std::string Readings(const Options& options) {
     } else {
         for (char32_t c : options.text) PrintRow(out, *data, c);
     }
-    gProgress.task = "releasing the reading-data service";
     data->ReleaseReference();
     owner.reset();
     standin::SetExecutionContextSession(nullptr);

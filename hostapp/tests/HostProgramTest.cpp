@@ -432,9 +432,8 @@ TEST(HostProgram, SaysWhatItWasDoingAtEveryMemoryLimit) {
         const std::size_t middle = (fails + finishes) / 2 / kPage * kPage;
         (run(middle).exitCode == 0 ? finishes : fails) = middle;
     }
-    const std::vector<std::string> steps = {"reading the arguments",      "loading the plug-in",
-                                            "registering the plug-in",    "building the reading table",
-                                            "printing the readings",      "releasing the reading-data service"};
+    const std::vector<std::string> steps = {"reading the arguments", "loading the plug-in", "registering the plug-in",
+                                            "building the reading table", "printing the readings"};
     for (std::size_t limit = finishes - kPage; limit > 0; limit -= kPage) {
         const Result r = run(limit);
         if (r.exitCode == kLoaderFailed) break;

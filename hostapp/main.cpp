@@ -57,6 +57,16 @@ Progress gProgress;
 
 constexpr const char* kNoService = " provides no reading-data service: ";
 
+// The plug-in serves no readings, for the reason given, echoed already.
+UsageError NoService(const std::string& reason) {
+    return UsageError("plug-in " + gProgress.plugIn + kNoService + reason);
+}
+
+// Says so without allocating.
+void SayTheMemoryRanOut() noexcept {
+    std::fprintf(stderr, "phonari-host: the memory ran out while %s\n", gProgress.task);
+}
+
 // Ends the program where an exception cannot be caught: when the runtime
 // could not even allocate the exception for memory that ran out, or when a
 // plug-in threw through the loader (from a static constructor) or through a
@@ -78,7 +88,7 @@ constexpr const char* kNoService = " provides no reading-data service: ";
         reason = "an exception of unknown type";
     }
     if (reason == nullptr) {
-        std::fprintf(stderr, "phonari-host: the memory ran out while %s\n", gProgress.task);
+        SayTheMemoryRanOut();
         _exit(1);
     }
     std::fprintf(stderr, "phonari-host: plug-in %s%s%s\n", gProgress.plugIn.c_str(), kNoService, reason);
@@ -182,7 +192,7 @@ std::string Readings(const Options& options) {
     gProgress.task = "building the reading table";
     owner.emplace(registry, kRubydataImpl, kIID_IPHONARIDATA);
     auto* data = static_cast<IPhonariData*>(owner->FindInterface(kIID_IPHONARIDATA));
-    if (data == nullptr) throw UsageError("plug-in " + gProgress.plugIn + kNoService + "its factory made no object");
+    if (data == nullptr) throw NoService("its factory made no object");
 
     gProgress.task = "printing the readings";
     std::string out;
@@ -220,9 +230,9 @@ int Run(const Options& options) {
     } catch (const UsageError&) {
         throw;
     } catch (const std::exception& e) {
-        throw UsageError("plug-in " + gProgress.plugIn + kNoService + Echo(e.what()));
+        throw NoService(Echo(e.what()));
     } catch (...) {
-        throw UsageError("plug-in " + gProgress.plugIn + kNoService + "an exception of unknown type");
+        throw NoService("an exception of unknown type");
     }
     WriteOutput(out);
     return 0;
@@ -235,7 +245,7 @@ int main(int argc, char** argv) {
     try {
         return Run(ParseArguments(std::vector<std::string>(argv + 1, argv + argc)));
     } catch (const std::bad_alloc&) {
-        std::fprintf(stderr, "phonari-host: the memory ran out while %s\n", gProgress.task);
+        SayTheMemoryRanOut();
         return 1;
     } catch (const UsageError& e) {
         std::cerr << "phonari-host: " << e.what() << '\n';

@@ -43,7 +43,6 @@ std::vector<FileRow> ReadAll() {
     return rows;
 }
 
-
 }  // namespace
 
 const Rubydata& SharedRubydata() {

@@ -4,6 +4,7 @@
 #include <elf.h>
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,12 +77,16 @@ std::uint64_t CheckPlugInFile(const std::string& path, const std::string& quoted
     return high > low ? high - low : 0;
 }
 
-// Whether the address space has room for a mapping of the given size.
-bool AddressSpaceHasRoom(std::uint64_t bytes) noexcept {
+// Whether a limit on the address space leaves no room for a mapping of the
+// given size. Without a limit, a mapping that does not fit is a corrupt file's
+// fault, not the memory's.
+bool AddressSpaceLimitLeavesNoRoom(std::uint64_t bytes) noexcept {
+    rlimit limit;
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return false;
     void* block = mmap(nullptr, bytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (block == MAP_FAILED) return false;
+    if (block == MAP_FAILED) return true;
     munmap(block, bytes);
-    return true;
+    return false;
 }
 
 }  // namespace
@@ -92,8 +97,9 @@ Library OpenPlugInLibrary(const std::string& path, const std::string& quoted) {
     if (!library) {
         // The loader says only that it failed to map a segment, whether the
         // file or the address space was at fault; the file is whole, so a
-        // span that no longer fits the address space is what failed.
-        if (span != 0 && !AddressSpaceHasRoom(span)) throw std::bad_alloc();
+        // span that no longer fits under the address-space limit is what
+        // failed.
+        if (span != 0 && AddressSpaceLimitLeavesNoRoom(span)) throw std::bad_alloc();
         // The loader's message starts with the path, which is echoed already.
         std::string_view reason = dlerror();
         if (reason.starts_with(path + ": ")) reason.remove_prefix(path.size() + 2);

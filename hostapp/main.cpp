@@ -10,10 +10,12 @@
 // tab-separated; a character the table does not hold has empty fields, and
 // the character column of a control character or line separator is empty.
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/auxv.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -23,6 +25,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "IPhonariData.h"
@@ -56,10 +59,17 @@ struct Progress {
 Progress gProgress;
 
 constexpr const char* kNoService = " provides no reading-data service: ";
+constexpr const char* kUnknownType = "an exception of unknown type";
 
 // The plug-in serves no readings, for the reason given, echoed already.
 UsageError NoService(const std::string& reason) {
     return UsageError("plug-in " + gProgress.plugIn + kNoService + reason);
+}
+
+// What a caught exception says, echoed.
+std::string Reason(const std::exception& e) {
+    const char* what = e.what();
+    return what != nullptr ? Echo(what) : "an exception without a message";
 }
 
 // Says so without allocating.
@@ -80,12 +90,12 @@ void SayTheMemoryRanOut() noexcept {
     } catch (const std::bad_alloc&) {
     } catch (const std::exception& e) {
         try {
-            echoed = Echo(e.what());
+            echoed = Reason(e);
             reason = echoed.c_str();
         } catch (...) {  // the memory ran out
         }
     } catch (...) {
-        reason = "an exception of unknown type";
+        reason = kUnknownType;
     }
     if (reason == nullptr) {
         SayTheMemoryRanOut();
@@ -158,6 +168,25 @@ Options ParseArguments(const std::vector<std::string>& args) {
     return options;
 }
 
+// A served string as a field of a line: escaped as a message echoes text,
+// but never cut. It is encoded first in UTF-8's pattern, extended to any
+// 32-bit value (n bytes hold 5n + 1 bits), so that a value that is no Unicode
+// character shows as the escaped bytes the decoder refuses.
+std::string Field(std::u32string_view text) {
+    std::string bytes;
+    for (const std::uint64_t c : text) {
+        if (c < 0x80) {
+            bytes += static_cast<char>(c);
+            continue;
+        }
+        int trails = 1;
+        while (c >> (5 * trails + 6) != 0) ++trails;
+        bytes += static_cast<char>(((0xFF00 >> (trails + 1)) & 0xFF) | (c >> (6 * trails)));
+        for (int k = trails - 1; k >= 0; --k) bytes += static_cast<char>(0x80 | ((c >> (6 * k)) & 0x3F));
+    }
+    return Escape(bytes);
+}
+
 void PrintRow(std::string& out, const IPhonariData& data, CodePoint c) {
     char label[16];
     std::snprintf(label, sizeof label, "U+%04X\t", static_cast<unsigned>(c));
@@ -168,19 +197,38 @@ void PrintRow(std::string& out, const IPhonariData& data, CodePoint c) {
     for (const WideString& field : {data.GetPinyin(c), data.GetPinyinCapitalized(c), data.GetPinyinUpper(c),
                                     data.GetZhuyin(c), data.GetStrokeCount(c), data.GetReadingKey(c)}) {
         out += '\t';
-        out += field.ToUTF8();
+        out += Field(field.view());
     }
     out += '\n';
 }
 
+// Calls into the plug-in. What the plug-in throws becomes the program's own
+// error here, by where it was thrown, while the plug-in is still loaded: the
+// type of its exception, what() and the destructor are the plug-in's code,
+// and its type may even share a name with one of the program's. A
+// std::bad_alloc or a subclass of it says the memory ran out.
+template <class Call>
+decltype(auto) IntoPlugIn(const Call& call) {
+    try {
+        return call();
+    } catch (const std::bad_alloc&) {
+        throw std::bad_alloc();
+    } catch (const std::exception& e) {
+        throw NoService(Reason(e));
+    } catch (...) {
+        throw NoService(kUnknownType);
+    }
+}
+
 // Loads the plug-in, builds its reading-data service and returns the lines
-// options ask for. Throws UsageError naming the plug-in for what it throws.
+// options ask for. Throws UsageError naming the plug-in for what it throws,
+// or std::bad_alloc.
 std::string Readings(const Options& options) {
     gProgress.task = "loading the plug-in";
     Library library = OpenPlugInLibrary(options.pluginPath, gProgress.plugIn);
     void* symbol = dlsym(library.get(), kGetPlugInSymbol);
     if (symbol == nullptr) throw UsageError("plug-in " + gProgress.plugIn + " has no " + kGetPlugInSymbol);
-    IPlugIn* plugIn = reinterpret_cast<GetPlugInFunction>(symbol)();
+    IPlugIn* plugIn = IntoPlugIn([symbol] { return reinterpret_cast<GetPlugInFunction>(symbol)(); });
     if (plugIn == nullptr) throw UsageError("plug-in " + gProgress.plugIn + " returned no plug-in object");
 
     standin::Registry registry;
@@ -188,21 +236,24 @@ std::string Readings(const Options& options) {
     standin::SetExecutionContextSession(&context);
     std::optional<standin::OwnerObject> owner;
     gProgress.task = "registering the plug-in";
-    plugIn->RegisterFactories(kPluginID);
+    IntoPlugIn([&] { plugIn->RegisterFactories(kPluginID); });
     gProgress.task = "building the reading table";
-    owner.emplace(registry, kRubydataImpl, kIID_IPHONARIDATA);
+    // The owner object calls the factory's create function.
+    IntoPlugIn([&] { owner.emplace(registry, kRubydataImpl, kIID_IPHONARIDATA); });
     auto* data = static_cast<IPhonariData*>(owner->FindInterface(kIID_IPHONARIDATA));
     if (data == nullptr) throw NoService("its factory made no object");
 
     gProgress.task = "printing the readings";
     std::string out;
-    if (options.dump) {
-        for (CodePoint c = kFirstCodePoint; c <= kLastCodePoint; ++c) PrintRow(out, *data, c);
-    } else {
-        for (char32_t c : options.text) PrintRow(out, *data, c);
-    }
-    data->ReleaseReference();
-    owner.reset();
+    IntoPlugIn([&] {
+        if (options.dump) {
+            for (CodePoint c = kFirstCodePoint; c <= kLastCodePoint; ++c) PrintRow(out, *data, c);
+        } else {
+            for (char32_t c : options.text) PrintRow(out, *data, c);
+        }
+        data->ReleaseReference();
+    });
+    owner.reset();  // calls the factory's destroy function
     standin::SetExecutionContextSession(nullptr);
     return out;
 }
@@ -222,25 +273,27 @@ int Run(const Options& options) {
         return 0;
     }
     gProgress.plugIn = "\"" + Echo(options.pluginPath) + "\"";
-    std::string out;
-    try {
-        out = Readings(options);
-    } catch (const std::bad_alloc&) {
-        throw;
-    } catch (const UsageError&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw NoService(Echo(e.what()));
-    } catch (...) {
-        throw NoService("an exception of unknown type");
-    }
-    WriteOutput(out);
+    WriteOutput(Readings(options));
     return 0;
+}
+
+// Gives each standard descriptor the program was started without a
+// placeholder that cannot be written, before anything is loaded: a file the
+// plug-in opened would take its number otherwise, and the readings or an
+// error would land in that file. Writing a closed standard output still
+// fails.
+void HoldStandardDescriptors() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1 || open("/dev/null", O_RDONLY) == fd) continue;
+        std::fprintf(stderr, "phonari-host: cannot hold standard descriptor %d: %s\n", fd, std::strerror(errno));
+        std::exit(1);
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    HoldStandardDescriptors();
     std::set_terminate(StopAtOnce);
     try {
         return Run(ParseArguments(std::vector<std::string>(argv + 1, argv + argc)));

@@ -38,13 +38,15 @@ std::string ReadFile(const fs::path& path) {
 }
 
 // How the program runs: where, where its standard output goes (by default a
-// file read back into Result::out), the path it is started by, and a command
-// that runs the program's command line given after it.
+// file read back into Result::out), the path it is started by, a command
+// that runs the program's command line given after it, and a standard
+// descriptor it starts without.
 struct Child {
     fs::path directory{};
     fs::path output{};
     std::string program = PHONARI_HOST;
     std::vector<std::string> wrapper{};
+    int closed = -1;
 };
 
 Result RunHost(const std::vector<std::string>& args, const Child& child = {}) {
@@ -57,6 +59,7 @@ Result RunHost(const std::vector<std::string>& args, const Child& child = {}) {
     if (!child.directory.empty()) posix_spawn_file_actions_addchdir_np(&actions, child.directory.c_str());
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (child.closed >= 0) posix_spawn_file_actions_addclose(&actions, child.closed);
     std::vector<std::string> all = child.wrapper;
     all.push_back(child.program);
     all.insert(all.end(), args.begin(), args.end());
@@ -100,18 +103,45 @@ std::string Repeated(std::string_view text, int times, std::string prefix = "") 
     return repeated;
 }
 
+// The T at offset in a library file's bytes, read or replaced.
+template <class T>
+T At(const std::string& library, std::size_t offset) {
+    T t;
+    std::memcpy(&t, library.data() + offset, sizeof t);
+    return t;
+}
+template <class T>
+void Put(std::string& library, std::size_t offset, const T& t) {
+    std::memcpy(library.data() + offset, &t, sizeof t);
+}
+
+// Where a library file's k-th program header lies.
+std::size_t ProgramHeaderAt(const std::string& library, unsigned k) {
+    return At<Elf64_Ehdr>(library, 0).e_phoff + k * sizeof(Elf64_Phdr);
+}
+
 // How many bytes from the start of a library file its loadable segments
 // reach; what lies beyond (symbols, debug information) the loader never maps.
 std::size_t LoadedExtent(const std::string& library) {
-    Elf64_Ehdr header;
-    std::memcpy(&header, library.data(), sizeof header);
     std::size_t end = 0;
-    for (unsigned k = 0; k < header.e_phnum; ++k) {
-        Elf64_Phdr segment;
-        std::memcpy(&segment, library.data() + header.e_phoff + k * sizeof segment, sizeof segment);
+    for (unsigned k = 0; k < At<Elf64_Ehdr>(library, 0).e_phnum; ++k) {
+        const auto segment = At<Elf64_Phdr>(library, ProgramHeaderAt(library, k));
         if (segment.p_type == PT_LOAD) end = std::max<std::size_t>(end, segment.p_offset + segment.p_filesz);
     }
     return end;
+}
+
+// A library file with its last loadable segment changed by patch.
+template <class Patch>
+std::string WithLastLoadedSegment(std::string library, Patch patch) {
+    std::size_t last = 0;
+    for (unsigned k = 0; k < At<Elf64_Ehdr>(library, 0).e_phnum; ++k)
+        if (At<Elf64_Phdr>(library, ProgramHeaderAt(library, k)).p_type == PT_LOAD)
+            last = ProgramHeaderAt(library, k);
+    auto segment = At<Elf64_Phdr>(library, last);
+    patch(segment);
+    Put(library, last, segment);
+    return library;
 }
 
 // The rows of the table files, without their headers.
@@ -281,16 +311,27 @@ TEST(HostProgram, RejectsBadInputWithOneLine) {
     fs::create_symlink("loop.so", loop);
     // A copy whose last program header is a loadable segment past the end.
     std::string pastTheEnd = plugIn;
-    Elf64_Ehdr header;
-    std::memcpy(&header, pastTheEnd.data(), sizeof header);
-    Elf64_Phdr last;
-    const std::size_t lastAt = header.e_phoff + (header.e_phnum - 1) * sizeof last;
-    std::memcpy(&last, pastTheEnd.data() + lastAt, sizeof last);
+    const std::size_t lastAt = ProgramHeaderAt(plugIn, At<Elf64_Ehdr>(plugIn, 0).e_phnum - 1);
+    auto last = At<Elf64_Phdr>(plugIn, lastAt);
     last.p_type = PT_LOAD;
     last.p_offset = pastTheEnd.size();
     last.p_filesz = 1;
-    std::memcpy(pastTheEnd.data() + lastAt, &last, sizeof last);
+    Put(pastTheEnd, lastAt, last);
     const std::string lastPastTheEnd = scratch.Write("last-past-the-end.so", pastTheEnd).string();
+    // Whole copies the loader refuses for what their last loadable segment
+    // claims: 2^46 bytes of memory, or an address past any process's.
+    const std::string hugeSegment =
+        scratch.Write("huge-segment.so", WithLastLoadedSegment(plugIn, [](Elf64_Phdr& s) { s.p_memsz = 1ull << 46; }))
+            .string();
+    const std::string farSegment =
+        scratch.Write("far-segment.so", WithLastLoadedSegment(plugIn, [](Elf64_Phdr& s) { s.p_vaddr += 1ull << 47; }))
+            .string();
+    // A copy for another machine.
+    std::string armCopy = plugIn;
+    auto armHeader = At<Elf64_Ehdr>(plugIn, 0);
+    armHeader.e_machine = EM_AARCH64;
+    Put(armCopy, 0, armHeader);
+    const std::string forAnotherMachine = scratch.Write("aarch64.so", armCopy).string();
     const std::string stubWithNewline = scratch.Write("stub\nno-factory.so", ReadFile(PHONARI_STUB_NO_FACTORY)).string();
     const struct {
         std::vector<std::string> args;
@@ -318,6 +359,8 @@ TEST(HostProgram, RejectsBadInputWithOneLine) {
         {{"-x\ny"}, R"(unknown option "-x\ny")"},
         {{"-\x1B[31m中\\\xFF\u2028"}, R"(unknown option "-\x1B[31m中\\\xFF\xE2\x80\xA8")"},
         {{"-क"}, "unknown option \"-क\""},  // a three-byte character below U+1000
+        {{"-\xFF" "abc"}, R"(unknown option "-\xFFabc")"},  // the valid bytes after an invalid one
+        {{"-a\tb"}, R"(unknown option "-a\tb")"},
         {{Repeated("中", 100, "-")}, Repeated("中", 66, "unknown option \"-") + "…\""},  // 200 bytes at most
         {{Repeated("a", 199, "-")}, Repeated("a", 199, "unknown option \"-") + "\""},   // 200 bytes, whole
         {{Repeated("a", 200, "-")}, Repeated("a", 199, "unknown option \"-") + "…\""},  // 201 bytes, cut
@@ -332,27 +375,20 @@ TEST(HostProgram, RejectsBadInputWithOneLine) {
         {{"--plugin", "/dev/null", "一"}, "plug-in \"/dev/null\" is not a file"},
         {{"--plugin", notALibrary.string(), "一"}, "is not a complete shared library for this machine"},
         {{"--plugin", PHONARI_HOST_LIBRARY, "一"}, "has no GetPlugIn"},
-        {{"--plugin", PHONARI_HOST, "一"}, "cannot load plug-in"},  // whole, but an executable
+        // Whole, but an executable; the loader's reason without the path it
+        // starts with.
+        {{"--plugin", PHONARI_HOST, "一"},
+         "phonari-host: cannot load plug-in \"" PHONARI_HOST "\": cannot dynamically load position-independent "
+         "executable\n"},
+        {{"--plugin", hugeSegment, "一"}, "\": cannot map zero-fill pages\n"},
+        {{"--plugin", farSegment, "一"}, "\": failed to map segment from shared object\n"},
+        {{"--plugin", forAnotherMachine, "一"}, "is not a complete shared library for this machine"},
+        {{"--plugin", PHONARI_STUB_LARGE_ZERO_AREA, "一"}, "provides no reading-data service: no factory"},
         // Plug-ins that load but serve no reading data.
         {{"--plugin", PHONARI_STUB_NO_FACTORY, "一"},
          "provides no reading-data service: no factory registered for the implementation ID"},
         {{"--plugin", stubWithNewline, "一"}, R"(stub\nno-factory.so" provides no reading-data service: no factory)"},
         {{"--plugin", PHONARI_STUB_NULL_OBJECT, "一"}, "provides no reading-data service: its factory made no object"},
-        // Plug-ins that throw, wherever the exception reaches the program.
-        {{"--plugin", PHONARI_STUB_THROWS, "一"},
-         R"(provides no reading-data service: stub \x1B[31mfails\nin RegisterFactories)"},
-        {{"--plugin", PHONARI_STUB_THROWS_INT, "一"}, "provides no reading-data service: an exception of unknown type"},
-        {{"--plugin", PHONARI_STUB_GET_THROWS, "一"}, R"(provides no reading-data service: stub \x1B[31mfails\nin GetPlugIn)"},
-        {{"--plugin", PHONARI_STUB_GET_THROWS_INT, "一"},
-         "provides no reading-data service: an exception of unknown type"},
-        {{"--plugin", PHONARI_STUB_LOOKUP_THROWS, "一"},
-         R"(provides no reading-data service: stub \x1B[31mfails\nin a lookup)"},
-        {{"--plugin", PHONARI_STUB_LOOKUP_THROWS_INT, "一"},
-         "provides no reading-data service: an exception of unknown type"},
-        {{"--plugin", PHONARI_STUB_LOAD_THROWS, "一"},
-         R"(provides no reading-data service: stub \x1B[31mfails\nin its static constructor)"},
-        {{"--plugin", PHONARI_STUB_DESTROY_THROWS, "一"},
-         R"(provides no reading-data service: stub \x1B[31mfails\nin its destroy function)"},
         // A bare name is the file in the working directory, not one the loader would find.
         {{"--plugin", "libPhonari2024.so", "一"}, "plug-in \"./libPhonari2024.so\" is not a complete shared library", 2,
          {.directory = scratch.dir}},
@@ -372,6 +408,10 @@ TEST(HostProgram, RejectsBadInputWithOneLine) {
         // sanitizer reserves far more address space than any such limit.
         {{"一"}, "phonari-host: the memory ran out while building the reading table\n", 1,
          {.wrapper = {"prlimit", "--as=10752000"}}},
+        // Room for the program, not for the plug-in's 64 MiB of zeros, which
+        // take no room in its file.
+        {{"--plugin", PHONARI_STUB_LARGE_ZERO_AREA, "一"}, "phonari-host: the memory ran out while loading the plug-in\n",
+         1, {.wrapper = {"prlimit", "--as=" + std::to_string(40 << 20)}}},
 #endif
     };
     for (const auto& c : cases) {
@@ -382,6 +422,97 @@ TEST(HostProgram, RejectsBadInputWithOneLine) {
         EXPECT_EQ(r.err.rfind("phonari-host: ", 0), 0u) << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+}
+
+// Whatever a plug-in throws, from wherever the program calls it, ends in one
+// line: the memory for std::bad_alloc and its subclasses, with the step the
+// program was at; otherwise the plug-in serves nothing, for its echoed
+// reason. Its types are its own, even one named as the program's error, and
+// the program is done with them before it unloads the plug-in.
+TEST(HostProgram, TurnsWhateverAPlugInThrowsIntoOneLine) {
+    const struct {
+        const char* where;
+        const char* step;
+    } wheres[] = {
+        {"load", "loading the plug-in"},  // a static constructor, run by the system loader
+        {"GetPlugIn", "loading the plug-in"},
+        {"RegisterFactories", "registering the plug-in"},
+        {"create", "building the reading table"},
+        {"lookup", "printing the readings"},
+        {"ReleaseReference", "printing the readings"},
+        {"destroy", "printing the readings"},  // run by a destructor
+    };
+    const std::string service = std::string("phonari-host: plug-in \"") + PHONARI_STUB_THROWS +
+                                "\" provides no reading-data service: ";
+    for (const auto& [where, step] : wheres) {
+        const std::string echoed = std::string(R"(stub \x1B[31mfails\nin )") + where;
+        const std::string ranOut = std::string("phonari-host: the memory ran out while ") + step + "\n";
+        const struct {
+            const char* what;
+            std::string err;
+            int exitCode;
+        } whats[] = {
+            {"standard", service + echoed + "\n", 2},
+            {"own", service + echoed + "\n", 2},
+            {"usage-error", service + echoed + "\n", 2},
+            {"int", service + "an exception of unknown type\n", 2},
+            {"null-what", service + "an exception without a message\n", 2},
+            {"bad-alloc", ranOut, 1},
+            {"own-bad-alloc", ranOut, 1},
+        };
+        for (const auto& [what, err, exitCode] : whats) {
+            const Result r =
+                RunHost({"--plugin", PHONARI_STUB_THROWS, "一"},
+                        {.wrapper = {"env", std::string("STUB_THROW_FROM=") + where, std::string("STUB_THROW=") + what}});
+            SCOPED_TRACE(std::string(where) + " " + what);
+            EXPECT_EQ(r.exitCode, exitCode);
+            EXPECT_EQ(r.err, err);
+            EXPECT_EQ(r.out, "");
+        }
+    }
+    // Asked to throw nowhere, the same plug-in serves empty strings.
+    const Result r = RunHost({"--plugin", PHONARI_STUB_THROWS, "一"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "U+4E00\t一\t\t\t\t\t\t\n");
+}
+
+// Every row is one line of eight fields whatever a plug-in serves: a control
+// character, a backslash and a value that is no Unicode character are
+// escaped as in a message, but never cut.
+TEST(HostProgram, EscapesWhatAPlugInServes) {
+    const Result r = RunHost({"--plugin", PHONARI_STUB_SERVES_CONTROLS, "一"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    const std::string field =
+        Repeated(R"(a\n\t\r\x1B[m\x7F\xC2\x80\xC2\x85\xE2\x80\xA8\\\xED\xA0\x80\xF4\x90\x80\x80\xFE\x83\xBF\xBF\xBF\xBF\xBFz)", 3);
+    EXPECT_EQ(r.out, "U+4E00\t一" + Repeated("\t" + field, 6) + "\n");
+}
+
+// A file a plug-in opens never takes the number of a standard descriptor the
+// program was started without, so neither the readings nor an error land in
+// it; a closed standard output still fails the run.
+TEST(HostProgram, LendsNoStandardDescriptorToAPlugIn) {
+    const Scratch scratch;
+    const struct {
+        int closed;
+        fs::path output;
+        int exitCode;
+        std::string err;
+    } cases[] = {
+        {0, {}, 0, ""},
+        {1, {}, 1, "phonari-host: cannot write the output: Bad file descriptor\n"},
+        {2, "/dev/full", 1, ""},
+    };
+    for (const auto& c : cases) {
+        const Result r = RunHost({"--plugin", PHONARI_STUB_OPENS_FILE, "一"},
+                                 {.directory = scratch.dir, .output = c.output, .closed = c.closed});
+        SCOPED_TRACE(c.closed);
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_EQ(r.err, c.err);
+        const std::string opened = ReadFile(scratch.dir / "opened-by-the-plug-in");
+        ASSERT_TRUE(opened.starts_with("descriptor ")) << opened;
+        EXPECT_GT(std::stoi(opened.substr(11)), 2) << opened;
+        EXPECT_EQ(opened.find('\n'), opened.size() - 1) << opened;
     }
 }
 
@@ -412,6 +543,25 @@ TEST(HostProgram, HelpListsTheOptions) {
     }
 }
 
+constexpr std::size_t kPage = 4096;
+
+// The program run with args under an address-space limit.
+Result RunLimited(const std::vector<std::string>& args, std::size_t limit) {
+    return RunHost(args, {.wrapper = {"prlimit", "--as=" + std::to_string(limit)}});
+}
+
+// The lowest address-space limit, in pages, at which the program finishes
+// with args.
+std::size_t LowestLimitThatFinishes(const std::vector<std::string>& args) {
+    std::size_t fails = kPage, finishes = std::size_t{1} << 30;
+    EXPECT_EQ(RunLimited(args, finishes).exitCode, 0);
+    while (finishes - fails > kPage) {
+        const std::size_t middle = (fails + finishes) / 2 / kPage * kPage;
+        (RunLimited(args, middle).exitCode == 0 ? finishes : fails) = middle;
+    }
+    return finishes;
+}
+
 // Under every address-space limit at which the system loader starts the
 // program but the program cannot finish, it says in one line what it was
 // doing when the memory ran out. Where that happens moves with the build, so
@@ -421,21 +571,11 @@ TEST(HostProgram, SaysWhatItWasDoingAtEveryMemoryLimit) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer reserves more address space than any such limit allows";
 #endif
-    const auto run = [](std::size_t limit) {
-        return RunHost({"一"}, {.wrapper = {"prlimit", "--as=" + std::to_string(limit)}});
-    };
-    constexpr std::size_t kPage = 4096;
     constexpr int kLoaderFailed = 127;
-    std::size_t fails = kPage, finishes = std::size_t{1} << 30;
-    ASSERT_EQ(run(finishes).exitCode, 0);
-    while (finishes - fails > kPage) {
-        const std::size_t middle = (fails + finishes) / 2 / kPage * kPage;
-        (run(middle).exitCode == 0 ? finishes : fails) = middle;
-    }
     const std::vector<std::string> steps = {"reading the arguments", "loading the plug-in", "registering the plug-in",
                                             "building the reading table", "printing the readings"};
-    for (std::size_t limit = finishes - kPage; limit > 0; limit -= kPage) {
-        const Result r = run(limit);
+    for (std::size_t limit = LowestLimitThatFinishes({"一"}) - kPage; limit > 0; limit -= kPage) {
+        const Result r = RunLimited({"一"}, limit);
         if (r.exitCode == kLoaderFailed) break;
         SCOPED_TRACE(limit);
         EXPECT_EQ(r.exitCode, 1);
@@ -444,6 +584,18 @@ TEST(HostProgram, SaysWhatItWasDoingAtEveryMemoryLimit) {
             return r.err == "phonari-host: the memory ran out while " + step + "\n";
         })) << r.err;
     }
+}
+
+// The dump needs most memory for its lines, once the table is built: a page
+// less than it needs runs out while printing.
+TEST(HostProgram, SaysItRanOutWhilePrintingTheDump) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any such limit allows";
+#endif
+    const Result r = RunLimited({"--dump"}, LowestLimitThatFinishes({"--dump"}) - kPage);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "phonari-host: the memory ran out while printing the readings\n");
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "Echo.h"
 #include "Utf8.h"
 
 namespace {
@@ -80,7 +81,7 @@ std::vector<std::string> SplitTabs(const std::string& line) {
 std::uint32_t ParseCodePoint(const std::string& text) {
     if (text.size() != 6 || text.compare(0, 2, "U+") != 0 ||
         !std::all_of(text.begin() + 2, text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }))
-        throw std::invalid_argument("code point \"" + text + "\" is not U+ and four upper-case hex digits");
+        throw std::invalid_argument("code point \"" + Echo(text) + "\" is not U+ and four upper-case hex digits");
     return static_cast<std::uint32_t>(std::stoul(text.substr(2), nullptr, 16));
 }
 
@@ -245,6 +246,16 @@ std::string Source(const RowFile& file) {
     return out + "}\n";
 }
 
+// Refuses an output that is one of the row files, also through a link, so
+// that a slip on the command line cannot replace a row file with code.
+void CheckOutputIsNoInput(const std::string& output, const std::vector<std::string>& inputs) {
+    for (const std::string& input : inputs) {
+        std::error_code error;  // an output that does not exist yet is no input
+        if (std::filesystem::equivalent(output, input, error))
+            throw std::runtime_error(output + ": is the row file " + input);
+    }
+}
+
 std::string Index(const std::vector<RowFile>& files) {
     std::string out = "// Generated from the row files of table/; do not edit.\n// The fill blocks in the order the constructor runs them, each with\n// the number of rows it appends.\n";
     for (const RowFile& file : files) {
@@ -306,9 +317,12 @@ int main(int argc, char** argv) {
     try {
         const std::vector<std::string> args(argv + 1, argv + argc);
         if (args.size() == 3 && args[0] == "source") {
+            CheckOutputIsNoInput(args[2], {args[1]});
             WriteIfChanged(args[2], Source(ReadRowFile(args[1])));
         } else if (args.size() >= 3 && (args[0] == "index" || args[0] == "flat")) {
-            const std::vector<RowFile> files = ReadRowFiles({args.begin() + 2, args.end()});
+            const std::vector<std::string> inputs(args.begin() + 2, args.end());
+            CheckOutputIsNoInput(args[1], inputs);
+            const std::vector<RowFile> files = ReadRowFiles(inputs);
             WriteIfChanged(args[1], args[0] == "index" ? Index(files) : Flat(files));
         } else {
             std::cerr << "usage: tablegen source ROWS.tsv OUT.cpp | tablegen index|flat OUT ROWS.tsv...\n";

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -157,6 +158,14 @@ TEST_F(Tablegen, RejectsMalformedFiles) {
         {"gap", Rows(0x4E00, 100, 3, Row(0x4E02)), ":3: code point does not follow U+4E00"},
         {"repeat", Rows(0x4E00, 100, 3, Row(0x4E00)), ":3: code point U+4E00 repeats the row before"},
         {"hex", Rows(0x4E00, 100, 2, "U+4e00\t一\tyī\tYī\tYĪ\tㄧ\t1\tYI1,01;\n"), ":2: code point \"U+4e00\""},
+        // The file's text in the message is echoed: escaped, and cut after
+        // 200 bytes.
+        {"escape", Rows(0x4E00, 100, 2, "U+\x1B[31m\t一\tyī\tYī\tYĪ\tㄧ\t1\tYI1,01;\n"),
+         R"(:2: code point "U+\x1B[31m" is not U+ and four upper-case hex digits)" "\n"},
+        {"nul", Rows(0x4E00, 100, 2, std::string("U+4E") + '\0' + "00\t一\tyī\tYī\tYĪ\tㄧ\t1\tYI1,01;\n"),
+         R"(:2: code point "U+4E\x0000" is not U+ and four upper-case hex digits)" "\n"},
+        {"long", Rows(0x4E00, 100, 2, "U+" + std::string(300000, 'A') + "\t一\tyī\tYī\tYĪ\tㄧ\t1\tYI1,01;\n"),
+         ":2: code point \"U+" + std::string(198, 'A') + "…\" is not U+ and four upper-case hex digits\n"},
         {"character", Rows(0x4E00, 100, 2, "U+4E00\t丁\tyī\tYī\tYĪ\tㄧ\t1\tYI1,01;\n"), ":2: the character is not U+4E00"},
         {"empty", Rows(0x4E00, 100, 4, "U+4E02\t丂\tkǎo\tKǎo\tKǍO\t\t2\tKAO3,02;\n"), ":4: kZhuyin is empty"},
         {"space", Rows(0x4E00, 100, 2, "U+4E00\t一\tyī \tYī\tYĪ\tㄧ\t1\tYI1,01;\n"), ":2: kPinyin holds a space"},
@@ -177,6 +186,30 @@ TEST_F(Tablegen, RejectsMalformedFiles) {
         const Result result = Run("source " + rows.string() + " " + (dir_ / "out.cpp").string());
         EXPECT_NE(result.status, 0) << c.what;
         EXPECT_NE(result.errors.find(rows.string() + c.message), std::string::npos) << c.what << ": " << result.errors;
+        EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), 1) << c.what << ": " << result.errors;
+    }
+}
+
+// An output that is one of the row files, by its own path or through a link,
+// is refused, and the row file stays as it was.
+TEST_F(Tablegen, RefusesToWriteOverARowFile) {
+    const std::string text = Rows(0x4E00, 100);
+    const std::string rows = Write("rows.tsv", text).string();
+    const std::string other = Write("other.tsv", Rows(0x4E64, 100)).string();
+    const std::string symlink = (dir_ / "symlink.tsv").string();
+    fs::create_symlink(rows, symlink);
+    const std::string hardLink = (dir_ / "hard-link.tsv").string();
+    fs::create_hard_link(rows, hardLink);
+    for (const std::string& output : {rows, symlink, hardLink}) {
+        for (const std::string& arguments :
+             {"source " + rows + " " + output, "index " + output + " " + rows + " " + other,
+              "flat " + output + " " + other + " " + rows}) {
+            Write("rows.tsv", text);  // in place: the links still lead to it
+            const Result result = Run(arguments);
+            EXPECT_NE(result.status, 0) << arguments;
+            EXPECT_EQ(result.errors, "tablegen: " + output + ": is the row file " + rows + "\n") << arguments;
+            EXPECT_TRUE(Read("rows.tsv") == text) << arguments;
+        }
     }
 }
 

@@ -240,12 +240,13 @@ TEST(HostProgram, TakesThePlugInBesideItselfStartedThroughTheLoader) {
     EXPECT_EQ(r.out, "U+4E01\t丁\tdīng\tDīng\tDĪNG\tㄉㄧㄥ\t2\tDING1,02;\n");
 }
 
-// Without /proc the system loader cannot find the program's directory, nor
-// the host library in it, so the program is started with that directory in
-// LD_LIBRARY_PATH. It then takes the plug-in beside the real program,
-// however it was started, and never a file of that name in the working
-// directory or beside a link. Hiding /proc takes a mount namespace, which only
-// a privileged user may make.
+// Without /proc the system loader, run by the kernel for the program, cannot
+// find the program's directory, nor the host library in it, so the program is
+// started with that directory in LD_LIBRARY_PATH, or through the loader, which
+// then knows the program's path. It then takes the plug-in beside the real
+// program, however it was started, and never a file of that name in the
+// working directory or beside a link. Hiding /proc takes a mount namespace,
+// which only a privileged user may make.
 TEST(HostProgram, TakesThePlugInBesideItselfWithoutProc) {
     if (std::system("unshare -m sh -c 'mount -t tmpfs none /proc' 2>/dev/null") != 0)
         GTEST_SKIP() << "cannot make a mount namespace here";
@@ -258,10 +259,10 @@ TEST(HostProgram, TakesThePlugInBesideItselfWithoutProc) {
     // hidden, from the scratch directory or from a directory removed before
     // the program starts.
     const std::string bin = fs::path(PHONARI_HOST).parent_path().string();
-    const auto withoutProc = [&bin](bool fromRemoved) -> std::vector<std::string> {
+    const auto withoutProc = [&bin](bool fromRemoved, bool throughLoader) -> std::vector<std::string> {
         const std::string enter = fromRemoved ? "mkdir gone && cd gone && rmdir ../gone" : "cd .";
-        return {"unshare", "-m", "sh", "-c",
-                "mount -t tmpfs none /proc && " + enter + " && LD_LIBRARY_PATH='" + bin + "' exec \"$@\"", "sh"};
+        const std::string start = throughLoader ? "exec /lib64/ld-linux-x86-64.so.2" : "LD_LIBRARY_PATH='" + bin + "' exec";
+        return {"unshare", "-m", "sh", "-c", "mount -t tmpfs none /proc && " + enter + " && " + start + " \"$@\"", "sh"};
     };
     const std::string relative = fs::relative(PHONARI_HOST, scratch.dir).string();
     const std::string reading = "U+4E01\t丁\tdīng\tDīng\tDĪNG\tㄉㄧㄥ\t2\tDING1,02;\n";
@@ -269,18 +270,21 @@ TEST(HostProgram, TakesThePlugInBesideItselfWithoutProc) {
         std::string program;
         bool fromRemoved;
         std::string out, err;
+        bool throughLoader = false;
     } cases[] = {
         {PHONARI_HOST, false, reading, ""},
         {relative, false, reading, ""},
         {(scratch.dir / "links" / "phonari-host").string(), false, reading, ""},
+        {relative, false, reading, "", true},
         // A relative path from a removed directory leads nowhere now.
         {"../" + relative, true, "",
          "phonari-host: cannot find the program's own directory; name the plug-in with --plugin\n"},
     };
     for (const auto& c : cases) {
-        const Result r =
-            RunHost({"丁"}, {.directory = scratch.dir, .program = c.program, .wrapper = withoutProc(c.fromRemoved)});
-        SCOPED_TRACE(c.program);
+        const Result r = RunHost({"丁"}, {.directory = scratch.dir,
+                                          .program = c.program,
+                                          .wrapper = withoutProc(c.fromRemoved, c.throughLoader)});
+        SCOPED_TRACE(c.program + (c.throughLoader ? " through the loader" : ""));
 #if !defined(__SANITIZE_ADDRESS__)
         EXPECT_EQ(r.exitCode, c.out.empty() ? 2 : 0) << r.err;
         EXPECT_EQ(r.err, c.err);

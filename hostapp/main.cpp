@@ -9,6 +9,8 @@
 // A line: U+XXXX, the character, then the six strings in field order, all
 // tab-separated; a character the table does not hold has empty fields, and
 // the character column of a control character or line separator is empty.
+// The six strings come from the plug-in and are escaped, so that whatever it
+// serves, a line stays one line of eight fields.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/auxv.h>

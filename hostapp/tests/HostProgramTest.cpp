@@ -520,6 +520,19 @@ TEST(HostProgram, LendsNoStandardDescriptorToAPlugIn) {
     }
 }
 
+// Without /dev/null there is nothing to hold a closed descriptor with, and
+// the program stops before it loads anything. Hiding /dev takes a mount
+// namespace, which only a privileged user may make.
+TEST(HostProgram, StopsWhenItCannotHoldAClosedDescriptor) {
+    if (std::system("unshare -m sh -c 'mount -t tmpfs none /dev' 2>/dev/null") != 0)
+        GTEST_SKIP() << "cannot make a mount namespace here";
+    const Result r = RunHost(
+        {"一"}, {.wrapper = {"unshare", "-m", "sh", "-c", "mount -t tmpfs none /dev && exec \"$@\"", "sh"}, .closed = 0});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "phonari-host: cannot hold standard descriptor 0: No such file or directory\n");
+    EXPECT_EQ(r.out, "");
+}
+
 TEST(HostProgram, DoubleDashEndsTheOptions) {
     const Result r = RunHost({"--", "-", "--help"});
     EXPECT_EQ(r.exitCode, 0) << r.err;

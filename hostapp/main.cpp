@@ -222,6 +222,16 @@ decltype(auto) IntoPlugIn(const Call& call) {
     }
 }
 
+// Makes a context the plug-in's session for as long as it lives, so that the
+// plug-in, unloaded after it, never finds a session that is gone.
+class Session {
+public:
+    explicit Session(standin::ExecutionContext& context) noexcept { standin::SetExecutionContextSession(&context); }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    ~Session() { standin::SetExecutionContextSession(nullptr); }
+};
+
 // Loads the plug-in, builds its reading-data service and returns the lines
 // options ask for. Throws UsageError naming the plug-in for what it throws,
 // or std::bad_alloc.
@@ -235,7 +245,7 @@ std::string Readings(const Options& options) {
 
     standin::Registry registry;
     standin::ExecutionContext context(&registry);
-    standin::SetExecutionContextSession(&context);
+    const Session session(context);
     std::optional<standin::OwnerObject> owner;
     gProgress.task = "registering the plug-in";
     IntoPlugIn([&] { plugIn->RegisterFactories(kPluginID); });
@@ -256,7 +266,6 @@ std::string Readings(const Options& options) {
         data->ReleaseReference();
     });
     owner.reset();  // calls the factory's destroy function
-    standin::SetExecutionContextSession(nullptr);
     return out;
 }
 

@@ -433,7 +433,8 @@ TEST(HostProgram, RejectsBadInputWithOneLine) {
 // line: the memory for std::bad_alloc and its subclasses, with the step the
 // program was at; otherwise the plug-in serves nothing, for its echoed
 // reason. Its types are its own, even one named as the program's error, and
-// the program is done with them before it unloads the plug-in.
+// the program is done with them, and with the plug-in's session, before it
+// unloads the plug-in.
 TEST(HostProgram, TurnsWhateverAPlugInThrowsIntoOneLine) {
     const struct {
         const char* where;
@@ -479,6 +480,7 @@ TEST(HostProgram, TurnsWhateverAPlugInThrowsIntoOneLine) {
     const Result r = RunHost({"--plugin", PHONARI_STUB_THROWS, "一"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "U+4E00\t一\t\t\t\t\t\t\n");
+    EXPECT_EQ(r.err, "");
 }
 
 // Every row is one line of eight fields whatever a plug-in serves: a control

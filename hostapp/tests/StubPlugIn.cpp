@@ -69,6 +69,14 @@ void MaybeThrow(const char* where) {
 
 const struct ThrowsOnLoad {
     ThrowsOnLoad() { MaybeThrow("load"); }
+    // A plug-in may ask for its session while it unloads; a host that is
+    // done with the session must not leave it set to an object it destroyed.
+    ~ThrowsOnLoad() {
+        constexpr char kSaw[] = "stub: a session while it unloads\n";
+        if (GetExecutionContextSession() != nullptr) {
+            [[maybe_unused]] const ssize_t written = write(2, kSaw, sizeof kSaw - 1);
+        }
+    }
 } gThrowsOnLoad;
 #else
 void MaybeThrow(const char*) {}

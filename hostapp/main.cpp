@@ -170,23 +170,31 @@ Options ParseArguments(const std::vector<std::string>& args) {
     return options;
 }
 
+// The bytes of c in UTF-8's pattern, extended to any 32-bit value (n bytes
+// hold 5n + 1 bits): for a value that is no Unicode character, bytes the
+// decoder refuses.
+std::string AnyValueUtf8(std::uint64_t c) {
+    if (c < 0x80) return std::string(1, static_cast<char>(c));
+    int trails = 1;
+    while (c >> (5 * trails + 6) != 0) ++trails;
+    std::string bytes(1, static_cast<char>(((0xFF00 >> (trails + 1)) & 0xFF) | (c >> (6 * trails))));
+    for (int k = trails - 1; k >= 0; --k) bytes += static_cast<char>(0x80 | ((c >> (6 * k)) & 0x3F));
+    return bytes;
+}
+
 // A served string as a field of a line: escaped as a message echoes text,
-// but never cut. It is encoded first in UTF-8's pattern, extended to any
-// 32-bit value (n bytes hold 5n + 1 bits), so that a value that is no Unicode
-// character shows as the escaped bytes the decoder refuses.
+// but never cut; a value that is no Unicode character shows as the escaped
+// bytes of its UTF-8 pattern.
 std::string Field(std::u32string_view text) {
-    std::string bytes;
-    for (const std::uint64_t c : text) {
-        if (c < 0x80) {
-            bytes += static_cast<char>(c);
-            continue;
+    std::string field;
+    for (const char32_t c : text) {
+        if (EchoedAsItIs(c)) {
+            utf8::Append(field, c);
+        } else {
+            for (const char b : AnyValueUtf8(c)) field += EscapedByte(static_cast<unsigned char>(b));
         }
-        int trails = 1;
-        while (c >> (5 * trails + 6) != 0) ++trails;
-        bytes += static_cast<char>(((0xFF00 >> (trails + 1)) & 0xFF) | (c >> (6 * trails)));
-        for (int k = trails - 1; k >= 0; --k) bytes += static_cast<char>(0x80 | ((c >> (6 * k)) & 0x3F));
     }
-    return Escape(bytes);
+    return field;
 }
 
 void PrintRow(std::string& out, const IPhonariData& data, CodePoint c) {

@@ -15,9 +15,11 @@ constexpr bool IsControl(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
 }
 
-namespace echo_detail {
+// Whether a character is echoed as it is: a Unicode scalar value that is no
+// control character and no backslash.
+constexpr bool EchoedAsItIs(char32_t c) { return utf8::IsScalarValue(c) && !IsControl(c) && c != U'\\'; }
 
-// A byte that cannot be echoed as it is, in escaped form.
+// A byte of a character that is not echoed as it is, in escaped form.
 inline std::string EscapedByte(unsigned char b) {
     switch (b) {
         case '\n': return "\\n";
@@ -30,8 +32,6 @@ inline std::string EscapedByte(unsigned char b) {
     std::snprintf(hex, sizeof hex, "\\x%02X", b);
     return hex;
 }
-
-}  // namespace echo_detail
 
 // Text with printable UTF-8 as it is, and a backslash and each byte of a
 // control character or of invalid UTF-8 escaped (\n, \t, \r, \\, \xHH). An
@@ -49,8 +49,8 @@ inline std::string Escape(std::string_view text, std::size_t maxBytes = std::str
         const bool valid = utf8::Decode(text.substr(i, length), decoded, offset);
         const std::string_view bytes = text.substr(i, valid ? length : 1);
         std::string piece;
-        if (!valid || IsControl(decoded[0]) || decoded[0] == U'\\') {
-            for (const char b : bytes) piece += echo_detail::EscapedByte(static_cast<unsigned char>(b));
+        if (!valid || !EchoedAsItIs(decoded[0])) {
+            for (const char b : bytes) piece += EscapedByte(static_cast<unsigned char>(b));
         } else {
             piece = bytes;
         }

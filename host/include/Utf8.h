@@ -7,6 +7,9 @@
 
 namespace utf8 {
 
+// Whether c is a Unicode scalar value: at most U+10FFFF and no surrogate.
+constexpr bool IsScalarValue(char32_t c) { return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF); }
+
 // Decodes text; on a malformed sequence (bad or truncated bytes, overlong
 // form, surrogate, above U+10FFFF) returns false with errorOffset at its
 // first byte.
@@ -25,7 +28,7 @@ inline bool Decode(std::string_view text, std::u32string& out, std::size_t& erro
             c = (c << 6) | (trail & 0x3F);
         }
         static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-        if (c < kSmallest[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+        if (c < kSmallest[extra] || !IsScalarValue(c)) return false;
         out += c;
         i += extra + 1;
     }
@@ -35,7 +38,7 @@ inline bool Decode(std::string_view text, std::u32string& out, std::size_t& erro
 // Appends the UTF-8 form of c; anything that is not a Unicode scalar value
 // becomes U+FFFD.
 inline void Append(std::string& out, char32_t c) {
-    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
+    if (!IsScalarValue(c)) c = 0xFFFD;
     if (c < 0x80) {
         out += static_cast<char>(c);
         return;

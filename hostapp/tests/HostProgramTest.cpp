@@ -103,45 +103,43 @@ std::string Repeated(std::string_view text, int times, std::string prefix = "") 
     return repeated;
 }
 
-// The T at offset in a library file's bytes, read or replaced.
+// The T at offset in a library file's bytes.
 template <class T>
 T At(const std::string& library, std::size_t offset) {
     T t;
     std::memcpy(&t, library.data() + offset, sizeof t);
     return t;
 }
-template <class T>
-void Put(std::string& library, std::size_t offset, const T& t) {
+
+// A copy of a library file with the T at offset changed by patch.
+template <class T, class Patch>
+std::string Patched(std::string library, std::size_t offset, Patch patch) {
+    T t = At<T>(library, offset);
+    patch(t);
     std::memcpy(library.data() + offset, &t, sizeof t);
+    return library;
 }
 
-// Where a library file's k-th program header lies.
-std::size_t ProgramHeaderAt(const std::string& library, unsigned k) {
-    return At<Elf64_Ehdr>(library, 0).e_phoff + k * sizeof(Elf64_Phdr);
+// Where a library file's program headers lie, in order, all of them or only
+// those of its loadable segments.
+std::vector<std::size_t> ProgramHeaders(const std::string& library, bool loadedOnly) {
+    const auto header = At<Elf64_Ehdr>(library, 0);
+    std::vector<std::size_t> offsets;
+    for (std::size_t at = header.e_phoff; at < header.e_phoff + header.e_phnum * sizeof(Elf64_Phdr);
+         at += sizeof(Elf64_Phdr))
+        if (!loadedOnly || At<Elf64_Phdr>(library, at).p_type == PT_LOAD) offsets.push_back(at);
+    return offsets;
 }
 
 // How many bytes from the start of a library file its loadable segments
 // reach; what lies beyond (symbols, debug information) the loader never maps.
 std::size_t LoadedExtent(const std::string& library) {
     std::size_t end = 0;
-    for (unsigned k = 0; k < At<Elf64_Ehdr>(library, 0).e_phnum; ++k) {
-        const auto segment = At<Elf64_Phdr>(library, ProgramHeaderAt(library, k));
-        if (segment.p_type == PT_LOAD) end = std::max<std::size_t>(end, segment.p_offset + segment.p_filesz);
+    for (const std::size_t at : ProgramHeaders(library, true)) {
+        const auto segment = At<Elf64_Phdr>(library, at);
+        end = std::max<std::size_t>(end, segment.p_offset + segment.p_filesz);
     }
     return end;
-}
-
-// A library file with its last loadable segment changed by patch.
-template <class Patch>
-std::string WithLastLoadedSegment(std::string library, Patch patch) {
-    std::size_t last = 0;
-    for (unsigned k = 0; k < At<Elf64_Ehdr>(library, 0).e_phnum; ++k)
-        if (At<Elf64_Phdr>(library, ProgramHeaderAt(library, k)).p_type == PT_LOAD)
-            last = ProgramHeaderAt(library, k);
-    auto segment = At<Elf64_Phdr>(library, last);
-    patch(segment);
-    Put(library, last, segment);
-    return library;
 }
 
 // The rows of the table files, without their headers.
@@ -314,28 +312,32 @@ TEST(HostProgram, RejectsBadInputWithOneLine) {
     const std::string loop = (scratch.dir / "loop.so").string();
     fs::create_symlink("loop.so", loop);
     // A copy whose last program header is a loadable segment past the end.
-    std::string pastTheEnd = plugIn;
-    const std::size_t lastAt = ProgramHeaderAt(plugIn, At<Elf64_Ehdr>(plugIn, 0).e_phnum - 1);
-    auto last = At<Elf64_Phdr>(plugIn, lastAt);
-    last.p_type = PT_LOAD;
-    last.p_offset = pastTheEnd.size();
-    last.p_filesz = 1;
-    Put(pastTheEnd, lastAt, last);
-    const std::string lastPastTheEnd = scratch.Write("last-past-the-end.so", pastTheEnd).string();
+    const std::string lastPastTheEnd =
+        scratch
+            .Write("last-past-the-end.so", Patched<Elf64_Phdr>(plugIn, ProgramHeaders(plugIn, false).back(),
+                                                               [&](Elf64_Phdr& h) {
+                                                                   h.p_type = PT_LOAD;
+                                                                   h.p_offset = plugIn.size();
+                                                                   h.p_filesz = 1;
+                                                               }))
+            .string();
     // Whole copies the loader refuses for what their last loadable segment
     // claims: 2^46 bytes of memory, or an address past any process's.
+    const std::size_t lastLoaded = ProgramHeaders(plugIn, true).back();
     const std::string hugeSegment =
-        scratch.Write("huge-segment.so", WithLastLoadedSegment(plugIn, [](Elf64_Phdr& s) { s.p_memsz = 1ull << 46; }))
+        scratch
+            .Write("huge-segment.so",
+                   Patched<Elf64_Phdr>(plugIn, lastLoaded, [](Elf64_Phdr& h) { h.p_memsz = 1ull << 46; }))
             .string();
     const std::string farSegment =
-        scratch.Write("far-segment.so", WithLastLoadedSegment(plugIn, [](Elf64_Phdr& s) { s.p_vaddr += 1ull << 47; }))
+        scratch
+            .Write("far-segment.so",
+                   Patched<Elf64_Phdr>(plugIn, lastLoaded, [](Elf64_Phdr& h) { h.p_vaddr += 1ull << 47; }))
             .string();
     // A copy for another machine.
-    std::string armCopy = plugIn;
-    auto armHeader = At<Elf64_Ehdr>(plugIn, 0);
-    armHeader.e_machine = EM_AARCH64;
-    Put(armCopy, 0, armHeader);
-    const std::string forAnotherMachine = scratch.Write("aarch64.so", armCopy).string();
+    const std::string forAnotherMachine =
+        scratch.Write("aarch64.so", Patched<Elf64_Ehdr>(plugIn, 0, [](Elf64_Ehdr& h) { h.e_machine = EM_AARCH64; }))
+            .string();
     const std::string stubWithNewline = scratch.Write("stub\nno-factory.so", ReadFile(PHONARI_STUB_NO_FACTORY)).string();
     const struct {
         std::vector<std::string> args;
